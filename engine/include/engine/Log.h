@@ -1,0 +1,11 @@
+#pragma once
+// The debug log: printf-style lines to stderr and the observer.
+namespace eng {
+
+void log(const char* fmt, ...) __attribute__((format(printf, 1, 2)));
+// Bad input the engine refused: one line, reported as an error.
+void logError(const char* fmt, ...) __attribute__((format(printf, 1, 2)));
+// Off by default in tests; the desktop host turns it on.
+void setLogToStderr(bool on);
+
+}  // namespace eng

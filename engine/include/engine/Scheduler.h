@@ -1,0 +1,52 @@
+#pragma once
+// Timers and per-frame callbacks of all nodes, stepped once per frame.
+// Order: per-frame callbacks in the order asked for, then timers in the order
+// first scheduled. A timer scheduled now begins counting at the next step
+// (its first step counts 0 s). Time comparisons allow 1 microsecond, so a
+// 1.0 s timer at 60 frames per second fires on the 60th counted frame.
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace eng {
+
+class Node;
+
+class Scheduler {
+public:
+    using Fn = std::function<void(float)>;
+    // repeat: fire every interval; otherwise once, after interval, then gone.
+    void schedule(Node* target, const std::string& key, float interval, bool repeat, Fn fn);
+    void unschedule(Node* target, const std::string& key);
+    void unscheduleAll(Node* target);
+    bool isScheduled(const Node* target, const std::string& key) const;
+    void scheduleUpdate(Node* target);
+    void unscheduleUpdate(Node* target);
+    // A node off the stage does not count; it starts when it enters.
+    void setTargetRunning(Node* target, bool running);
+    void step(float dt);
+    size_t timerCount() const;
+
+private:
+    struct Timer {
+        Node* target;
+        std::string key;
+        float interval;
+        bool repeat;
+        Fn fn;
+        double elapsed;  // < 0: not started
+        bool alive;
+    };
+    struct Update {
+        Node* target;
+        bool alive;
+    };
+    std::vector<Timer> timers_;
+    std::vector<Update> updates_;
+    std::vector<Node*> stopped_;  // targets off the stage
+    bool stepping_ = false;
+    void compact();
+    bool isStopped(const Node* n) const;
+};
+
+}  // namespace eng

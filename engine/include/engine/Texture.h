@@ -1,0 +1,56 @@
+#pragma once
+#include <map>
+#include <memory>
+#include <string>
+
+#include "engine/Ref.h"
+#include "engine/Types.h"
+
+namespace eng {
+
+// A picture known to the engine: its file, pixel size and whatever the
+// backend keeps for drawing it (decoded pixels, a device texture). A texture
+// that failed to load has size 0 and draws nothing.
+class Texture : public Ref {
+public:
+    const std::string& file() const { return file_; }  // as named by the game
+    const std::string& path() const { return path_; }  // resolved in the asset folder
+    int width() const { return width_; }
+    int height() const { return height_; }
+    Size size() const { return Size(float(width_), float(height_)); }
+    bool valid() const { return width_ > 0 && height_ > 0; }
+    // Backend data, owned by the backend that made it. Bumped generation means
+    // "reloaded": a renderer recreates its device objects.
+    std::shared_ptr<void> backendData;
+    unsigned generation() const { return generation_; }
+
+private:
+    friend class TextureCache;
+    Texture() = default;
+    std::string file_, path_;
+    int width_ = 0, height_ = 0;
+    unsigned generation_ = 0;
+};
+
+// One texture per file for the whole run; each file is loaded once and
+// shared. Owned by the director.
+class TextureCache {
+public:
+    // Never null: a missing or damaged file gives an invalid texture and one
+    // error line naming the file (once per file).
+    Texture* addImage(const std::string& file);
+    // Reloads every texture in place (after the drawing surface was lost).
+    void reloadAllTextures();
+    void removeAllTextures();
+    size_t count() const { return textures_.size(); }
+    // Number of file loads performed since start (tests and benchmarks).
+    size_t loadsPerformed() const { return loads_; }
+    ~TextureCache();
+
+private:
+    void load(Texture& t);
+    std::map<std::string, Texture*> textures_;
+    size_t loads_ = 0;
+};
+
+}  // namespace eng

@@ -1,0 +1,49 @@
+#include "shell/ScreenLayer.h"
+
+#include "shell/GameState.h"
+
+void ScreenLayer::readWindow() {
+    winSize = eng::Director::instance().getWinSize();
+    ratioX = winSize.width * 0.0009765625f;
+    ratioY = winSize.height / 768.0f;
+}
+
+eng::Sprite* ScreenLayer::addPicture(const char* file, eng::Vec2 pos, int z) {
+    eng::Sprite* s = eng::Sprite::create(file);
+    s->setPosition(pos);
+    s->setScale(ratioX, ratioY);
+    addChild(s, z);
+    return s;
+}
+
+void ScreenLayer::readTouch(const eng::TouchSet& touches) {
+    if (!touches.empty()) touchPoint = touches.front()->getLocation();
+}
+
+void ScreenLayer::readTouchAndLog(const eng::TouchSet& touches) {
+    readTouch(touches);
+    eng::log("x==>%f,y==>%f", touchPoint.x, touchPoint.y);
+}
+
+void ScreenLayer::clickedSound() {
+    if (MUSIC == 1) eng::Audio::instance().playEffect("Button Tap.wav", false);
+}
+
+void ScreenLayer::TapPulse(eng::Node* node, float a, float c) {
+    const float peak = float((double(a) + double(c)) * 1.2 * 0.5);
+    const float base = (a + c) * 0.5f;
+    node->runAction(
+        eng::Sequence::create({eng::ScaleTo::create(0.2f, peak), eng::ScaleTo::create(0.2f, base)}));
+}
+
+void ScreenLayer::switchWithFade(SceneFactory target, float seconds) {
+    eng::Director& d = eng::Director::instance();
+    if (d.isSwitchPending()) return;
+    d.replaceSceneWithFade(seconds, target());
+}
+
+void ScreenLayer::switchNow(SceneFactory target) {
+    eng::Director& d = eng::Director::instance();
+    if (d.isSwitchPending()) return;
+    d.replaceScene(target());
+}

@@ -1,0 +1,59 @@
+#pragma once
+// What every screen layer shares: the design space (1024 x 768, origin at the
+// bottom left), the last touch, the window size and the two design factors,
+// the press feedback, the click and the screen switch.
+#include <engine/Engine.h>
+
+constexpr float DESIGN_WIDTH = 1024;
+constexpr float DESIGN_HEIGHT = 768;
+
+using SceneFactory = eng::Scene* (*)();
+
+class ScreenLayer : public eng::Layer {
+public:
+    eng::Vec2 touchPoint;  // last touch, drawing coordinates
+    eng::Size winSize;     // read from the director at set-up
+    float ratioX = 0;      // window width x 1/1024
+    float ratioY = 0;      // window height / 768
+
+    // Builds a scene holding one new layer of T, named as the screen.
+    template <class T>
+    static eng::Scene* makeScene(const char* name) {
+        eng::Scene* scene = eng::Scene::create(name);
+        if (T* layer = eng::createAndInit<T>()) scene->addChild(layer, 0);
+        return scene;
+    }
+
+    std::string typeName() const override { return screenName_; }
+
+protected:
+    explicit ScreenLayer(const char* screenName) : screenName_(screenName) {}
+
+    // winSize, ratioX, ratioY from the director.
+    void readWindow();
+    // A design coordinate in window pixels: multiplied in double, narrowed to
+    // float (identical to a float product for whole numbers).
+    float designX(double x) const { return float(x * double(ratioX)); }
+    float designY(double y) const { return float(y * double(ratioY)); }
+    eng::Vec2 design(double x, double y) const { return {designX(x), designY(y)}; }
+    eng::Vec2 windowCentre() const { return {winSize.width * 0.5f, winSize.height * 0.5f}; }
+    // A sprite at a window position, scaled (ratioX, ratioY), added at z.
+    eng::Sprite* addPicture(const char* file, eng::Vec2 pos, int z = 0);
+
+    // Touch reading: the first touch of the set into touchPoint.
+    void readTouch(const eng::TouchSet& touches);
+    // Touch ended's shared part: read and write the position log line.
+    void readTouchAndLog(const eng::TouchSet& touches);
+
+    // Plays "Button Tap.wav" when MUSIC is 1.
+    void clickedSound();
+    // Scale to b x 1.2 over 0.2 s, then to b over 0.2 s; b = (a + c) / 2.
+    static void TapPulse(eng::Node* node, float a, float c);
+
+    // Screen switches; nothing is built when a switch is already under way.
+    static void switchWithFade(SceneFactory target, float seconds = 1.0f);
+    static void switchNow(SceneFactory target);
+
+private:
+    std::string screenName_;
+};
