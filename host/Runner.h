@@ -1,0 +1,33 @@
+#pragma once
+// Plays a script against the game and writes the trace: the heart of both
+// hosts. One run per call; each run starts from a fresh engine and fresh game
+// state, so tests can play many runs in one process.
+#include <iosfwd>
+#include <string>
+#include <vector>
+
+#ifndef CLUELINE_DEFAULT_ASSETS
+#define CLUELINE_DEFAULT_ASSETS "assets"
+#endif
+
+struct RunOptions {
+    bool headless = true;
+    int width = 1024;
+    int height = 768;
+    std::string assets = CLUELINE_DEFAULT_ASSETS;
+    std::string store;  // settings file; empty: the user's data folder
+    int fps = 60;
+};
+
+struct RunResult {
+    int exitStatus = 0;              // 0 ok, 2 bad script line or bad option
+    std::vector<std::string> trace;  // JSON Lines, one event each
+};
+
+// Runs the script text (commands of the runner, one a line) and collects the
+// trace. The run ends at `quit`, at the end of the script, or when the game
+// ends the director.
+RunResult runScript(const RunOptions& options, const std::string& script);
+
+// The same, writing each trace line to out as it happens.
+int runScript(const RunOptions& options, const std::string& script, std::ostream& out);
