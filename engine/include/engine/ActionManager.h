@@ -1,4 +1,5 @@
 #pragma once
+#include <cstddef>
 #include <vector>
 
 namespace eng {
@@ -24,10 +25,12 @@ private:
         bool started;
         bool alive;
     };
-    std::vector<Entry> entries_;
-    std::vector<Node*> stopped_;
-    bool stepping_ = false;
+    bool isRunning(const Node* target) const;
     void compact();
+
+    std::vector<Entry> entries_;        // in the order added
+    std::vector<const Node*> running_;  // targets on the stage
+    bool stepping_ = false;
 };
 
 }  // namespace eng

@@ -31,22 +31,31 @@ private:
     struct Timer {
         Node* target;
         std::string key;
-        float interval;
+        float interval;  // seconds
         bool repeat;
         Fn fn;
-        double elapsed;  // < 0: not started
+        double remaining;  // seconds until it fires
+        bool started;      // false until its target's first counted step
         bool alive;
     };
     struct Update {
         Node* target;
         bool alive;
     };
-    std::vector<Timer> timers_;
-    std::vector<Update> updates_;
-    std::vector<Node*> stopped_;  // targets off the stage
-    bool stepping_ = false;
+    Timer* findAlive(const Node* target, const std::string& key);
+    const Timer* findAlive(const Node* target, const std::string& key) const;
+    bool isRunning(const Node* target) const;
+    void stepUpdates(float dt);
+    void stepTimers(float dt);
     void compact();
-    bool isStopped(const Node* n) const;
+
+    std::vector<Timer> timers_;
+    // Timers made during a step wait here, so that a callback never sees the
+    // vector it runs from move under it; they join timers_ after the step.
+    std::vector<Timer> added_;
+    std::vector<Update> updates_;
+    std::vector<const Node*> running_;  // targets on the stage
+    bool stepping_ = false;
 };
 
 }  // namespace eng
