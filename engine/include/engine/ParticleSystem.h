@@ -60,12 +60,15 @@ private:
         Vec2 pos, vel;
         float life = 0, age = 0, size0 = 0;
     };
-    float random01();  // deterministic
+    float random01();      // deterministic, in [0, 1)
+    float randomSigned();  // deterministic, in [-1, 1)
+    void emitFor(float dt);
     void emit();
+    void ageParticles(float dt);
 
     std::string file_;
     ParticleConfig config_;
-    Texture* texture_ = nullptr;  // retained; may be null
+    Texture* texture_ = nullptr;       // retained; may be null
     std::vector<Particle> particles_;  // capacity maxParticles, allocated once
     int count_ = 0;
     float emitCounter_ = 0, elapsed_ = 0;
