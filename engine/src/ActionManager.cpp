@@ -7,6 +7,21 @@
 
 namespace eng {
 
+ActionManager::~ActionManager() {
+    for (Entry& e : entries_) e.action->release();
+}
+
+ActionManager& ActionManager::operator=(ActionManager&& other) noexcept {
+    if (this == &other) return *this;
+    for (Entry& e : entries_) e.action->release();
+    entries_ = std::move(other.entries_);
+    running_ = std::move(other.running_);
+    stepping_ = other.stepping_;
+    other.entries_.clear();
+    other.running_.clear();
+    return *this;
+}
+
 void ActionManager::add(Action* action, Node* target) {
     if (!action || !target) return;
     action->retain();

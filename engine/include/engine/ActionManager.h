@@ -10,6 +10,12 @@ class Node;
 // All running actions, stepped once per frame in the order started.
 class ActionManager {
 public:
+    ActionManager() = default;
+    ~ActionManager();  // releases the actions still held
+    ActionManager(const ActionManager&) = delete;
+    // Releases the actions held here and takes over the other's.
+    ActionManager& operator=(ActionManager&& other) noexcept;
+
     void add(Action* action, Node* target);  // retains the action
     void remove(Action* action);
     void removeAllFromTarget(Node* target);
