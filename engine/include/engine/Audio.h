@@ -11,7 +11,7 @@ public:
     enum class MusicState { Stopped, Playing, Paused };
 
     void playBackgroundMusic(const std::string& file, bool loop);
-    // keepData: keep the music loaded for a later play.
+    // releaseData: accepted as the game passes it; the device drops stopped music anyway.
     void stopBackgroundMusic(bool releaseData = false);
     void pauseBackgroundMusic();
     void resumeBackgroundMusic();

@@ -93,7 +93,6 @@ private:
     Scene* outgoing_ = nullptr;  // retained, during a fade
     Scene* pending_ = nullptr;   // retained
     float pendingFade_ = -1;     // <0: direct/now; >=0 fade seconds
-    bool pendingDirect_ = false;
     float fadeTotal_ = 0;
     double fadeElapsed_ = 0;
     bool fadeFirstStep_ = false;

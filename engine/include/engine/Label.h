@@ -21,6 +21,7 @@ private:
     void measure();
     std::string text_, font_;
     float fontSize_ = 0;
+    bool fontFound_ = false;
 };
 
 }  // namespace eng

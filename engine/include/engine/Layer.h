@@ -29,6 +29,7 @@ public:
     void onExit() override;
 
 private:
+    void updateRegistration();
     bool touchEnabled_ = false;
     bool backKeyEnabled_ = false;
 };

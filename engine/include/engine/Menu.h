@@ -32,10 +32,14 @@ public:
     void claimedTouchEnded(Touch* t);
     void claimedTouchCancelled(Touch* t);
 
+protected:
+    ~Menu() override;
+
 private:
     MenuItemImage* itemAt(Vec2 world) const;
+    void hold(MenuItemImage* item);
     bool enabled_ = true;
-    MenuItemImage* held_ = nullptr;
+    MenuItemImage* held_ = nullptr;  // retained: shown selected while a finger holds it
 };
 
 }  // namespace eng

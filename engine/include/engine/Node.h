@@ -111,6 +111,8 @@ public:
 
     // Unique id for dumps, in creation order.
     int debugId() const { return id_; }
+    // A fresh run numbers its nodes from 1 again (Director::purge).
+    static void restartDebugIds();
     uint64_t arrivalOrder() const { return arrival_; }
 
 protected:

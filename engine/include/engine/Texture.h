@@ -48,7 +48,8 @@ public:
     ~TextureCache();
 
 private:
-    void load(Texture& t);
+    // false + the reason when the file cannot be loaded (the texture is then invalid).
+    bool load(Texture& t, std::string& error);
     std::map<std::string, Texture*> textures_;
     size_t loads_ = 0;
 };

@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <vector>
 
 #include "engine/Touch.h"
@@ -30,14 +31,32 @@ public:
 
 private:
     struct Down {
-        Touch* touch;  // retained
-        Menu* owner;   // null: belongs to the layers
-        bool ignored;
+        Touch* touch;    // retained
+        Menu* owner;     // null: belongs to the layers
+        bool ignored;    // began during a fade, or its menu left the stage
+        uint64_t began;  // the began run that brought it
     };
-    std::vector<Menu*> menus_;
-    std::vector<Layer*> layers_;
+    struct LayerEntry {
+        Layer* layer;
+        bool touchOn;    // touches were enabled when last seen
+        uint64_t since;  // the began run when touches were switched on
+    };
+    void beginRun(const Event* first, const Event* last, bool blocked);
+    void continueRun(TouchPhase phase, const Event* first, const Event* last, bool blocked);
+    void deliverToLayers(TouchPhase phase, const TouchSet& set, bool onlyBeganSet);
+    Down* findDown(int id);
+    LayerEntry* findLayer(const Layer* l);
+    void dropEnded();
+
+    std::vector<Menu*> menus_;        // in the order they entered the stage
+    std::vector<LayerEntry> layers_;  // in the order they asked
     std::vector<Down> down_;
-    void deliverSet(TouchPhase phase, const TouchSet& set);
+    uint64_t run_ = 0;  // began runs so far
+    // Reused between frames: a quiet frame allocates nothing.
+    TouchSet set_, layerSet_;
+    std::vector<Menu*> menuScratch_;
+    std::vector<LayerEntry> layerScratch_;
+    std::vector<int> endedIds_;
 };
 
 }  // namespace eng

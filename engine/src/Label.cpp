@@ -1,0 +1,59 @@
+#include "engine/Label.h"
+
+#include <set>
+
+#include "Quad.h"
+#include "engine/Log.h"
+#include "engine/Platform.h"
+
+namespace eng {
+
+namespace {
+
+// One error line per missing font, however many labels use it.
+bool firstReportOf(const std::string& font) {
+    static std::set<std::string>* reported = new std::set<std::string>();
+    return reported->insert(font).second;
+}
+
+}  // namespace
+
+Label* Label::create(const std::string& text, const std::string& font, float size) {
+    return createAndInit<Label>(text, font, size);
+}
+
+bool Label::init(const std::string& text, const std::string& font, float size) {
+    setAnchorPoint(Vec2(0.5f, 0.5f));
+    text_ = text;
+    font_ = font;
+    fontSize_ = size;
+    measure();
+    return true;
+}
+
+void Label::setString(const std::string& text) {
+    if (text == text_) return;
+    text_ = text;
+    measure();
+}
+
+void Label::measure() {
+    Size size;
+    TextMeasurer* measurer = Platform::current().text;
+    fontFound_ = measurer && measurer->measure(font_, fontSize_, text_, size);
+    if (!fontFound_) {
+        size = Size();
+        if (measurer && firstReportOf(font_))
+            logError("font \"%s\" not found: its labels stay empty", font_.c_str());
+    }
+    setContentSize(size);
+}
+
+void Label::draw(Renderer& r, const Affine& world, uint8_t opacity) {
+    if (!fontFound_ || text_.empty()) return;
+    DrawVertex quad[4];
+    makeQuad(quad, world, getContentSize(), Rect(0, 0, 1, 1), tint(getColor(), opacity));
+    r.drawText(text_, font_, fontSize_, quad);
+}
+
+}  // namespace eng

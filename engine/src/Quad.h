@@ -1,0 +1,17 @@
+#pragma once
+// Building the four corners of a drawn rectangle (engine internal).
+#include "engine/Platform.h"
+#include "engine/Types.h"
+
+namespace eng {
+
+// A rectangle of `size` at the node's origin through `world`; uv is the part
+// of the picture shown as fractions (v = 0 at the picture's top).
+void makeQuad(DrawVertex out[4], const Affine& world, Size size, const Rect& uv, Color4 color);
+
+// The node colour with the drawn opacity.
+inline Color4 tint(const Color3& c, uint8_t opacity) {
+    return {c.r, c.g, c.b, opacity};
+}
+
+}  // namespace eng
