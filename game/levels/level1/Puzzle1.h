@@ -1,10 +1,10 @@
 #pragma once
-// STAND-IN: replaced by the real screen.
-#include "shell/ScreenLayer.h"
+// Level 1's closing scene: a five-piece picture puzzle, then the arrest.
+#include "levels/level1/DragPuzzleScene.h"
 
-class Puzzle1 : public ScreenLayer {
+class Puzzle1 : public DragPuzzleScene {
 public:
-    Puzzle1() : ScreenLayer("Puzzle1") {}
+    Puzzle1();
+    static Puzzle1* create();
     static eng::Scene* scene();
-    bool init() override;
 };

@@ -1,0 +1,31 @@
+#pragma once
+// What sets one closing scene's arrest choice and jail sequence apart from
+// another's; the popup's layout, the motions and the sounds are shared.
+#include "shell/ScreenLayer.h"
+
+enum class ArrestSide { Left, Right };
+
+// Chained: each jail step starts the next. AllAtOnce: the right pick starts
+// all three steps' timers together.
+enum class JailTiming { Chained, AllAtOnce };
+
+// A design point, kept in double so that fractional places narrow exactly
+// as the screen layer's design() does.
+struct DesignPoint {
+    double x;
+    double y;
+};
+
+struct ArrestContent {
+    const char* lineupPicture;
+    ArrestSide correctArrestSide;
+    float restartDelay;  // seconds from the first wrong pick to the restart
+    SceneFactory restartScene;
+    const char* jailSuspectPicture;
+    DesignPoint jailSuspectStart;
+    int jailZ;
+    JailTiming jailTiming;
+    bool stampSoundOnStamp;  // "Stamp.wav" also when the stamp pops
+    int nextLevel;           // level whose marker goNext stores; 0: none
+    SceneFactory nextScreen;
+};

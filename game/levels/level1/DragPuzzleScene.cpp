@@ -1,0 +1,99 @@
+#include "levels/level1/DragPuzzleScene.h"
+
+#include <cstdio>
+
+#include "shell/Advert.h"
+#include "shell/GameState.h"
+
+namespace {
+
+const char* const DOT = "dot.png";
+// Far outside the window: the drag dot meets nothing there.
+constexpr DesignPoint DOT_PARKING = {10000, 10000};
+constexpr DesignPoint SOLVED_PLACE = {513.945557, 295.072845};
+constexpr int TARGET_DOT_Z = 2;
+constexpr float COMPLETION_CHECK_DELAY = 0.4f;  // seconds after a snap
+constexpr float ARREST_DELAY = 2.0f;            // seconds after the solved picture
+
+}  // namespace
+
+bool DragPuzzleScene::init() {
+    if (!eng::Layer::init()) return false;
+    RequestAdvert();
+    const size_t count = puzzle_.pieces.size();
+    dragPiece = 0;
+    placed.assign(count, false);
+    setBackKeyEnabled(true);
+    setTouchEnabled(true);
+    readWindow();
+
+    puzzleBg = addPicture(puzzle_.background, windowCentre());
+    if (puzzle_.outline) puzzleOutline = addPicture(puzzle_.outline, at(puzzle_.outlinePlace));
+    dragDot = addPicture(DOT, at(DOT_PARKING));
+    dragDot->setOpacity(0);
+    for (size_t i = 0; i < count; ++i) {
+        char file[128];
+        std::snprintf(file, sizeof file, puzzle_.pieceFormat, int(i + 1));
+        pieces.push_back(addPicture(file, {}));
+        pieces.back()->setPosition(at(puzzle_.pieces[i].pieceStart));
+    }
+    for (size_t i = 0; i < count; ++i) {
+        targetDots.push_back(addPicture(DOT, {}, TARGET_DOT_Z));
+        targetDots.back()->setOpacity(0);
+        targetDots.back()->setPosition(at(puzzle_.pieces[i].targetPosition));
+    }
+    return true;
+}
+
+void DragPuzzleScene::onTouchesBegan(const eng::TouchSet& touches) {
+    readTouch(touches);
+    // The lowest number wins where loose pieces overlap, though drawn lowest.
+    for (size_t i = 0; i < pieces.size(); ++i) {
+        if (!placed[i] && pieces[i]->getBoundingBox().containsPoint(touchPoint)) {
+            dragPiece = int(i + 1);
+            return;
+        }
+    }
+}
+
+void DragPuzzleScene::onTouchesMoved(const eng::TouchSet& touches) {
+    readTouch(touches);
+    if (dragPiece == 0) return;
+    const int index = dragPiece - 1;
+    dragDot->setPosition(touchPoint);
+    pieces[index]->setPosition(touchPoint);
+    // Only the piece's own target counts.
+    if (dragDot->getBoundingBox().intersectsRect(targetDots[index]->getBoundingBox())) snap(index);
+}
+
+void DragPuzzleScene::snap(int index) {
+    pieces[index]->setPosition(at(puzzle_.pieces[index].snapPosition));
+    // A check still pending keeps its first time and then sees this snap too.
+    scheduleOnce("PuzzleCompleted", COMPLETION_CHECK_DELAY, [this](float) { PuzzleCompleted(); });
+    dragPiece = 0;
+    placed[index] = true;
+    clickedSound();
+}
+
+void DragPuzzleScene::onTouchesEnded(const eng::TouchSet& touches) {
+    readTouchAndLog(touches);
+    if (dragPiece == 0) return;
+    const int index = dragPiece - 1;
+    dragPiece = 0;
+    dragDot->setPosition(at(DOT_PARKING));
+    pieces[index]->setPosition(at(puzzle_.pieces[index].pieceStart));
+}
+
+void DragPuzzleScene::PuzzleCompleted() {
+    for (bool p : placed)
+        if (!p) return;
+    if (puzzle_.completionSound && MUSIC == 1)
+        eng::Audio::instance().playEffect(puzzle_.completionSound, false);
+    // Created last, drawn over the pieces.
+    resultPic = addPicture(puzzle_.solvedPicture, at(SOLVED_PLACE));
+    afterSolved();
+}
+
+void DragPuzzleScene::afterSolved() {
+    scheduleStep("ArrestSuspect", ARREST_DELAY, &ClosingScene::ArrestSuspect);
+}
