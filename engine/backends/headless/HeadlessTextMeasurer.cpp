@@ -1,0 +1,28 @@
+#include "headless/HeadlessTextMeasurer.h"
+
+#include <cstddef>
+
+namespace eng {
+
+namespace {
+
+// Every byte that is not a UTF-8 continuation byte starts a code point.
+size_t countCodePoints(const std::string& text) {
+    size_t n = 0;
+    for (unsigned char c : text) {
+        if ((c & 0xC0) != 0x80) ++n;
+    }
+    return n;
+}
+
+}  // namespace
+
+bool HeadlessTextMeasurer::measure(const std::string& font, float size, const std::string& text,
+                                   Size& out) {
+    if (font.empty()) return false;
+    out.width = kAdvancePerSize * size * float(countCodePoints(text));
+    out.height = kLineHeightPerSize * size;
+    return true;
+}
+
+}  // namespace eng

@@ -1,0 +1,69 @@
+#include "Options.h"
+
+#include <charconv>
+#include <cstdlib>
+
+namespace {
+
+bool parsePositive(const std::string& text, int& out) {
+    const char* end = text.data() + text.size();
+    const auto r = std::from_chars(text.data(), end, out);
+    return r.ec == std::errc() && r.ptr == end && out > 0;
+}
+
+// "WxH", both whole numbers above zero.
+bool parseSize(const std::string& text, int& width, int& height) {
+    const size_t x = text.find('x');
+    return x != std::string::npos && parsePositive(text.substr(0, x), width) &&
+           parsePositive(text.substr(x + 1), height);
+}
+
+}  // namespace
+
+std::optional<Options> Options::parse(const std::vector<std::string>& args, std::string& error) {
+    Options o;
+    o.run.headless = false;  // the window unless asked otherwise
+    for (size_t i = 0; i < args.size(); ++i) {
+        const std::string& name = args[i];
+        if (name == "--headless") {
+            o.run.headless = true;
+            continue;
+        }
+        const bool takesValue = name == "--size" || name == "--assets" || name == "--store" ||
+                                name == "--script" || name == "--trace" || name == "--fps";
+        if (!takesValue) {
+            error = "unknown option \"" + name + "\"";
+            return std::nullopt;
+        }
+        if (i + 1 >= args.size()) {
+            error = "option " + name + " needs a value";
+            return std::nullopt;
+        }
+        const std::string& value = args[++i];
+        if (name == "--size" && !parseSize(value, o.run.width, o.run.height)) {
+            error = "--size wants WxH with both sides above zero, got \"" + value + "\"";
+            return std::nullopt;
+        }
+        if (name == "--fps" && !parsePositive(value, o.run.fps)) {
+            error = "--fps wants a whole number above zero, got \"" + value + "\"";
+            return std::nullopt;
+        }
+        if (value.empty()) {
+            error = "option " + name + " needs a value";
+            return std::nullopt;
+        }
+        if (name == "--assets") o.run.assets = value;
+        if (name == "--store") o.run.store = value;
+        if (name == "--script") o.scriptPath = value;
+        if (name == "--trace") o.tracePath = value;
+    }
+    return o;
+}
+
+std::string DefaultStorePath() {
+    const char* xdg = std::getenv("XDG_DATA_HOME");
+    if (xdg && *xdg) return std::string(xdg) + "/clueline/settings.txt";
+    const char* home = std::getenv("HOME");
+    if (home && *home) return std::string(home) + "/.local/share/clueline/settings.txt";
+    return "clueline-settings.txt";
+}

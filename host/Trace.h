@@ -1,0 +1,45 @@
+#pragma once
+// The run's trace: one JSON line per event, each stamped with the game time
+// (seconds, three decimals) and the frame number that the runner sets. Also
+// the host's open-a-URL service, which the trace records as `advert`.
+#include <engine/Observer.h>
+#include <engine/Platform.h>
+
+#include <functional>
+#include <string>
+#include <utility>
+
+class JsonObject;
+
+class Trace : public eng::EngineObserver, public eng::HostServices {
+public:
+    using Sink = std::function<void(const std::string& line)>;
+    explicit Trace(Sink sink) : sink_(std::move(sink)) {}
+
+    // The stamp of every following line.
+    void setClock(double t, long frame) { t_ = t, frame_ = frame; }
+    double time() const { return t_; }
+    long frame() const { return frame_; }
+
+    void screenEntered(const std::string& name, const char* via, float d) override;
+    void screenLeft(const std::string& name) override;
+    void effect(const std::string& file) override;
+    void effects(const char* op) override;
+    void music(const char* op, const std::string& file, bool loop) override;
+    void store(const std::string& key, int value) override;
+    void storeFlush() override;
+    void director(const char* op) override;
+    void log(const std::string& text) override;
+    void error(const std::string& text) override;
+
+    void openURL(const std::string& url) override;
+    // nodesJson: a JSON array of node objects.
+    void tree(const std::string& nodesJson);
+
+private:
+    JsonObject line(const char* ev) const;
+    void write(const JsonObject& o);
+    Sink sink_;
+    double t_ = 0;
+    long frame_ = 0;
+};

@@ -1,0 +1,235 @@
+// The generated placeholder pack against its manifest: every listed file is
+// there and loads, pictures have the listed size and valid image data.
+#include <gtest/gtest.h>
+#include <zlib.h>
+
+#include <engine/ParticleSystem.h>
+
+#include <cstdint>
+#include <fstream>
+#include <map>
+#include <set>
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace {
+
+const std::string kAssets = CLUELINE_DEFAULT_ASSETS;
+const std::string kManifest = std::string(CLUELINE_SCENARIOS) + "/../../assets/manifest.txt";
+
+struct ManifestRow {
+    std::string name;
+    int width = 0, height = 0;  // 0: not a picture
+    std::string what;
+};
+
+std::vector<ManifestRow> readManifest() {
+    std::ifstream in(kManifest);
+    std::vector<ManifestRow> rows;
+    std::string line;
+    while (std::getline(in, line)) {
+        if (line.empty() || line[0] == '#') continue;
+        std::vector<std::string> f;
+        std::istringstream fields(line);
+        for (std::string field; std::getline(fields, field, '\t');) f.push_back(field);
+        if (f.size() != 4) {
+            ADD_FAILURE() << "manifest line with " << f.size() << " fields: " << line;
+            continue;
+        }
+        const bool picture = f[1] != "-";
+        rows.push_back({f[0], picture ? std::stoi(f[1]) : 0, picture ? std::stoi(f[2]) : 0, f[3]});
+    }
+    return rows;
+}
+
+std::vector<uint8_t> readFile(const std::string& name) {
+    std::ifstream in(kAssets + "/" + name, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+uint32_t bigEndian32(const uint8_t* p) {
+    return uint32_t(p[0]) << 24 | uint32_t(p[1]) << 16 | uint32_t(p[2]) << 8 | p[3];
+}
+
+uint32_t littleEndian(const std::vector<uint8_t>& d, size_t at, int bytes) {
+    uint32_t v = 0;
+    for (int i = bytes - 1; i >= 0; --i) v = v << 8 | d[at + i];
+    return v;
+}
+
+struct Picture {
+    uint32_t width = 0, height = 0;
+    std::vector<uint8_t> rgba;  // rows top to bottom, unfiltered
+    std::string error;          // empty when the file decoded
+};
+
+// Decodes the pack's PNG form: RGBA 8-bit, one IDAT stream, filter type 0.
+Picture decodePng(const std::vector<uint8_t>& d) {
+    static const uint8_t kSignature[8] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
+    Picture pic;
+    if (d.size() < 8 || !std::equal(kSignature, kSignature + 8, d.begin())) {
+        pic.error = "no PNG signature";
+        return pic;
+    }
+    std::vector<uint8_t> packed;
+    bool ended = false;
+    for (size_t at = 8; at + 12 <= d.size() && !ended; ) {
+        const uint32_t len = bigEndian32(&d[at]);
+        if (at + 12 + len > d.size()) break;
+        const std::string type(d.begin() + at + 4, d.begin() + at + 8);
+        const uint8_t* data = &d[at + 8];
+        if (crc32(0, &d[at + 4], len + 4) != bigEndian32(data + len)) {
+            pic.error = "bad CRC in " + type;
+            return pic;
+        }
+        if (type == "IHDR") {
+            pic.width = bigEndian32(data);
+            pic.height = bigEndian32(data + 4);
+            if (data[8] != 8 || data[9] != 6) pic.error = "not RGBA 8-bit";
+        } else if (type == "IDAT") {
+            packed.insert(packed.end(), data, data + len);
+        }
+        ended = type == "IEND";
+        at += 12 + len;
+    }
+    if (!ended) pic.error = "no IEND";
+    if (!pic.error.empty()) return pic;
+    const size_t row = size_t(pic.width) * 4 + 1;
+    std::vector<uint8_t> raw(row * pic.height);
+    uLongf rawSize = raw.size();
+    if (uncompress(raw.data(), &rawSize, packed.data(), packed.size()) != Z_OK ||
+        rawSize != raw.size()) {
+        pic.error = "image data does not inflate to width x height";
+        return pic;
+    }
+    for (uint32_t y = 0; y < pic.height; ++y) {
+        if (raw[y * row] != 0) pic.error = "unexpected filter type";
+        pic.rgba.insert(pic.rgba.end(), raw.begin() + y * row + 1, raw.begin() + (y + 1) * row);
+    }
+    return pic;
+}
+
+// The most frequent opaque colour of a picture, and how often it occurs.
+std::pair<uint32_t, int> dominantColour(const Picture& pic) {
+    std::map<uint32_t, int> counts;
+    for (size_t i = 0; i + 3 < pic.rgba.size(); i += 4) {
+        if (pic.rgba[i + 3] == 255) ++counts[bigEndian32(&pic.rgba[i])];
+    }
+    std::pair<uint32_t, int> best{0, 0};
+    for (const auto& [colour, n] : counts) {
+        if (n > best.second) best = {colour, n};
+    }
+    return best;
+}
+
+int countColour(const Picture& pic, uint32_t colour) {
+    int n = 0;
+    for (size_t i = 0; i + 3 < pic.rgba.size(); i += 4) n += bigEndian32(&pic.rgba[i]) == colour;
+    return n;
+}
+
+class AssetPack : public ::testing::Test {
+protected:
+    static void SetUpTestSuite() { rows_ = new std::vector<ManifestRow>(readManifest()); }
+    static void TearDownTestSuite() {
+        delete rows_;
+        rows_ = nullptr;
+    }
+    static const std::vector<ManifestRow>& rows() { return *rows_; }
+
+private:
+    static std::vector<ManifestRow>* rows_;
+};
+std::vector<ManifestRow>* AssetPack::rows_ = nullptr;
+
+}  // namespace
+
+TEST_F(AssetPack, ManifestNamesEveryFileOnceWithAPlausibleSize) {
+    ASSERT_GT(rows().size(), 700u) << kManifest;
+    std::set<std::string> names;
+    for (const auto& r : rows()) {
+        EXPECT_TRUE(names.insert(r.name).second) << "listed twice: " << r.name;
+        EXPECT_EQ(r.name.find('/'), std::string::npos) << r.name;
+        if (r.name.ends_with(".png")) {
+            EXPECT_TRUE(r.width > 0 && r.width <= 1024 && r.height > 0 && r.height <= 768) << r.name;
+        } else {
+            EXPECT_EQ(r.width, 0) << r.name << ": only pictures have a size";
+        }
+    }
+}
+
+TEST_F(AssetPack, EveryPictureHasItsListedSizeAndValidData) {
+    for (const auto& r : rows()) {
+        if (r.width == 0) continue;
+        const Picture pic = decodePng(readFile(r.name));
+        ASSERT_EQ(pic.error, "") << r.name;
+        EXPECT_EQ(pic.width, uint32_t(r.width)) << r.name;
+        EXPECT_EQ(pic.height, uint32_t(r.height)) << r.name;
+    }
+}
+
+TEST_F(AssetPack, EverySoundIsShortPcmWavAndTheMusicIsLonger) {
+    for (const auto& r : rows()) {
+        if (!r.what.starts_with("sound") && !r.what.starts_with("music")) continue;
+        const auto d = readFile(r.name);
+        ASSERT_GE(d.size(), 44u) << r.name;
+        EXPECT_EQ(std::string(d.begin(), d.begin() + 4), "RIFF") << r.name;
+        EXPECT_EQ(std::string(d.begin() + 8, d.begin() + 16), "WAVEfmt ") << r.name;
+        EXPECT_EQ(littleEndian(d, 20, 2), 1u) << r.name << ": PCM";
+        EXPECT_EQ(littleEndian(d, 22, 2), 1u) << r.name << ": mono";
+        EXPECT_EQ(littleEndian(d, 24, 4), 22050u) << r.name;
+        EXPECT_EQ(littleEndian(d, 34, 2), 16u) << r.name;
+        const uint32_t dataBytes = littleEndian(d, 40, 4);
+        EXPECT_EQ(dataBytes + 44, d.size()) << r.name;
+        const double seconds = dataBytes / 2 / 22050.0;
+        if (r.what.starts_with("music")) {
+            EXPECT_GE(seconds, 2.0) << r.name;
+        } else {
+            EXPECT_TRUE(seconds >= 0.1 && seconds <= 0.41) << r.name << ": " << seconds << " s";
+        }
+    }
+}
+
+TEST_F(AssetPack, EveryParticleDescriptionIsAShortSparkleWithAListedTexture) {
+    std::set<std::string> pictures;
+    for (const auto& r : rows()) {
+        if (r.width > 0) pictures.insert(r.name);
+    }
+    int descriptions = 0;
+    for (const auto& r : rows()) {
+        if (!r.name.ends_with(".plist")) continue;
+        ++descriptions;
+        const auto d = readFile(r.name);
+        eng::ParticleConfig config;
+        ASSERT_TRUE(eng::ParticleSystem::parseDescription(std::string(d.begin(), d.end()), config))
+            << r.name;
+        EXPECT_TRUE(config.maxParticles >= 40 && config.maxParticles <= 60) << r.name;
+        EXPECT_TRUE(config.duration >= 0.5f && config.duration <= 1.0f) << r.name;
+        EXPECT_GT(config.life, 0.f) << r.name;
+        EXPECT_GT(config.startColor[3], 0.f) << r.name << ": visible at birth";
+        EXPECT_EQ(pictures.count(config.texture), 1u) << r.name << ": " << config.texture;
+    }
+    EXPECT_EQ(descriptions, 3);
+}
+
+// A player finds an object from its thumbnail by colour: the object's main
+// colour covers a good part of its thumbnail too, and differs between objects.
+TEST_F(AssetPack, HiddenObjectAndItsThumbnailShareTheirColour) {
+    const std::pair<const char*, const char*> pairs[] = {
+        {"L1_objects_7.png", "L1_thumb_7.png"},
+        {"L2_object03.png", "L2_thumb03.png"},
+        {"L4_objects10.png", "L4_thumb10.png"},
+        {"L3_02_object_05.png", "L3_02_thumb_05.png"},
+        {"L6_03_object_01.png", "L6_03_thumb_01.png"},
+    };
+    std::set<uint32_t> colours;
+    for (const auto& [object, thumb] : pairs) {
+        const Picture o = decodePng(readFile(object)), t = decodePng(readFile(thumb));
+        ASSERT_EQ(o.error + t.error, "") << object;
+        const uint32_t colour = dominantColour(o).first;
+        EXPECT_GT(countColour(t, colour), int(t.width * t.height / 4)) << object << " / " << thumb;
+        colours.insert(colour);
+    }
+    EXPECT_EQ(colours.size(), std::size(pairs));
+}

@@ -1,0 +1,80 @@
+#include <gtest/gtest.h>
+#include <headless/HeadlessPlatform.h>
+
+#include <fstream>
+
+#include "support/TraceView.h"
+
+namespace {
+
+std::string folderOf(const std::string& path) {
+    return path.substr(0, path.rfind('/') + 1);
+}
+
+std::string writeBytes(const std::string& name, const std::string& bytes) {
+    const std::string path = folderOf(TempStorePath()) + name;
+    std::ofstream(path, std::ios::binary) << bytes;
+    return path;
+}
+
+const std::string kSignature("\x89PNG\r\n\x1a\n", 8);
+
+// Signature, IHDR length 13, "IHDR", width 300, height 2 (big-endian).
+const std::string kHeader = kSignature + std::string("\0\0\0\x0dIHDR\0\0\x01\x2c\0\0\0\x02", 16);
+
+TEST(HeadlessImageLoader, ReadsTheSizeFromThePngHeader) {
+    eng::HeadlessImageLoader loader;
+    eng::ImageInfo info;
+    std::string error;
+    ASSERT_TRUE(loader.load(writeBytes("ok.png", kHeader + "rest"), info, error)) << error;
+    EXPECT_EQ(info.width, 300);
+    EXPECT_EQ(info.height, 2);
+}
+
+TEST(HeadlessImageLoader, RefusesBadFilesNamingTheProblem) {
+    struct Case {
+        std::string path;
+        const char* problem;
+    };
+    const std::string folder = folderOf(TempStorePath());
+    const Case cases[] = {
+        {folder + "missing.png", "cannot open"},
+        {writeBytes("jpeg.png", "\xff\xd8\xff\xe0 not a png at all"), "signature"},
+        {writeBytes("short.png", kSignature + std::string("\0\0\0\x0dIH", 6)), "truncated"},
+        {writeBytes("empty.png", ""), "signature"},
+        {writeBytes("zero.png", kSignature + std::string("\0\0\0\x0dIHDR\0\0\0\0\0\0\0\x02", 16)),
+         "size"},
+    };
+    for (const Case& c : cases) {
+        eng::HeadlessImageLoader loader;
+        eng::ImageInfo info;
+        std::string error;
+        EXPECT_FALSE(loader.load(c.path, info, error)) << c.path;
+        EXPECT_NE(error.find(c.problem), std::string::npos) << c.path << ": " << error;
+    }
+}
+
+TEST(HeadlessTextMeasurer, FixedMetricsPerCodePoint) {
+    eng::HeadlessTextMeasurer text;
+    eng::Size size;
+    ASSERT_TRUE(text.measure("Arial", 20, "00:00", size));
+    EXPECT_FLOAT_EQ(size.width, 0.55f * 20 * 5);
+    EXPECT_FLOAT_EQ(size.height, 25);
+    ASSERT_TRUE(text.measure("Arial", 10, "caf\xc3\xa9", size));  // four code points
+    EXPECT_FLOAT_EQ(size.width, 0.55f * 10 * 4);
+    EXPECT_TRUE(text.measure("Helvetica", 10, "a", size));
+    EXPECT_FALSE(text.measure("", 10, "a", size));
+}
+
+TEST(HeadlessAudio, RecordsCallsInOrder) {
+    eng::HeadlessAudio audio;
+    audio.playMusic("BGM.mp3", true);
+    audio.playEffect("Button Tap.wav", false);
+    audio.pauseMusic();
+    audio.stopAllEffects();
+    EXPECT_EQ(audio.calls(),
+              (std::vector<std::string>{"playMusic BGM.mp3 loop", "playEffect Button Tap.wav",
+                                        "pauseMusic", "stopAllEffects"}));
+}
+
+}  // namespace

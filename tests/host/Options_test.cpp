@@ -1,0 +1,70 @@
+#include "Options.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+
+namespace {
+
+struct GoodLine {
+    std::vector<std::string> args;
+    bool headless;
+    int width, height, fps;
+    std::string assets, store, script, trace;
+};
+
+TEST(Options, ReadsEveryOptionAndDefaults) {
+    const std::string assets = CLUELINE_DEFAULT_ASSETS;
+    // clang-format off
+    const GoodLine cases[] = {
+        {{}, false, 1024, 768, 60, assets, "", "", ""},
+        {{"--headless"}, true, 1024, 768, 60, assets, "", "", ""},
+        {{"--size", "800x480", "--fps", "30"}, false, 800, 480, 30, assets, "", "", ""},
+        {{"--headless", "--assets", "pack", "--store", "s.txt", "--script", "a.txt",
+          "--trace", "-"}, true, 1024, 768, 60, "pack", "s.txt", "a.txt", "-"},
+        {{"--size", "1x1", "--size", "2048x1536"}, false, 2048, 1536, 60, assets, "", "", ""},
+    };
+    // clang-format on
+    for (const GoodLine& c : cases) {
+        std::string error;
+        const std::optional<Options> o = Options::parse(c.args, error);
+        ASSERT_TRUE(o) << error;
+        EXPECT_EQ(o->run.headless, c.headless);
+        EXPECT_EQ(o->run.width, c.width);
+        EXPECT_EQ(o->run.height, c.height);
+        EXPECT_EQ(o->run.fps, c.fps);
+        EXPECT_EQ(o->run.assets, c.assets);
+        EXPECT_EQ(o->run.store, c.store);
+        EXPECT_EQ(o->scriptPath, c.script);
+        EXPECT_EQ(o->tracePath, c.trace);
+    }
+}
+
+TEST(Options, RefusesBadCommandLinesWithAMessage) {
+    const std::vector<std::vector<std::string>> cases = {
+        {"--size", "0x768"}, {"--size", "1024x0"}, {"--size", "-5x768"},   {"--size", "1024x-1"},
+        {"--size", "1024"},  {"--size", "x768"},   {"--size", "10.5x768"}, {"--size", "1024x768x2"},
+        {"--size", "axb"},   {"--size"},           {"--fps", "0"},         {"--fps", "-60"},
+        {"--fps", "sixty"},  {"--script"},         {"--trace", ""},        {"--window"},
+        {"script.txt"},
+    };
+    for (const auto& args : cases) {
+        std::string error;
+        EXPECT_FALSE(Options::parse(args, error)) << args[0];
+        EXPECT_FALSE(error.empty()) << args[0];
+    }
+}
+
+TEST(Options, DefaultStoreFollowsTheDataFolder) {
+    const char* saved = std::getenv("XDG_DATA_HOME");
+    const std::string keep = saved ? saved : "";
+    setenv("XDG_DATA_HOME", "/data/here", 1);
+    EXPECT_EQ(DefaultStorePath(), "/data/here/clueline/settings.txt");
+    unsetenv("XDG_DATA_HOME");
+    if (const char* home = std::getenv("HOME")) {
+        EXPECT_EQ(DefaultStorePath(), std::string(home) + "/.local/share/clueline/settings.txt");
+    }
+    if (saved) setenv("XDG_DATA_HOME", keep.c_str(), 1);
+}
+
+}  // namespace

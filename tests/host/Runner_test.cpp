@@ -1,0 +1,156 @@
+#include "Runner.h"
+
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+
+#include <cstdio>
+#include <fstream>
+#include <sstream>
+
+#include "support/TraceView.h"
+
+namespace {
+
+RunOptions freshOptions() {
+    RunOptions o;
+    o.store = TempStorePath();
+    return o;
+}
+
+RunResult play(const std::string& script) {
+    return runScript(freshOptions(), script);
+}
+
+TEST(Runner, StartsOnTheTitleDirectly) {
+    const RunResult r = play("");
+    ASSERT_EQ(r.exitStatus, 0);
+    const TraceView tv(r);
+    const auto screen = tv.first("screen");
+    ASSERT_TRUE(screen);
+    EXPECT_EQ(screen->str("name"), "HelloWorld");
+    EXPECT_EQ(screen->str("via"), "direct");
+    EXPECT_EQ(screen->f, 0);
+    EXPECT_EQ(screen->t, 0);
+}
+
+TEST(Runner, BadLineRunsNothing) {
+    const RunResult r = play("wait 1\n\ntap 1 2 3\nquit\n");
+    EXPECT_EQ(r.exitStatus, 2);
+    const TraceView tv(r);
+    ASSERT_EQ(tv.events().size(), 1u);
+    EXPECT_EQ(tv.events()[0].ev, "error");
+    EXPECT_NE(tv.events()[0].str("text").find("line 3"), std::string::npos);
+}
+
+TEST(Runner, RefusesAnEmptyWindow) {
+    for (const auto& [w, h] : {std::pair{0, 768}, {1024, 0}, {-1, 768}}) {
+        RunOptions o = freshOptions();
+        o.width = w;
+        o.height = h;
+        const RunResult r = runScript(o, "wait 1\n");
+        EXPECT_EQ(r.exitStatus, 2);
+        ASSERT_EQ(r.trace.size(), 1u);
+        EXPECT_EQ(TraceView(r).events()[0].ev, "error");
+    }
+}
+
+TEST(Runner, WaitCountsFramesAndGameTime) {
+    const TraceView tv(play("wait 1\ndump\nframe 0.5\ndump\nwait 0.1\ndump\n"));
+    const auto dumps = tv.all("tree");
+    ASSERT_EQ(dumps.size(), 3u);
+    EXPECT_EQ(dumps[0].f, 60);
+    EXPECT_DOUBLE_EQ(dumps[0].t, 1.0);
+    EXPECT_EQ(dumps[1].f, 61);
+    EXPECT_DOUBLE_EQ(dumps[1].t, 1.5);
+    EXPECT_EQ(dumps[2].f, 67);
+    EXPECT_DOUBLE_EQ(dumps[2].t, 1.6);
+}
+
+TEST(Runner, TimeWaitedInTheBackgroundRunsNoFrames) {
+    const TraceView tv(play("frame\nbackground\nwait 2\ntap 10 10\nforeground\nframe\ndump\n"));
+    ASSERT_TRUE(tv.first("director", "op", "stop-animation"));
+    ASSERT_TRUE(tv.first("director", "op", "start-animation"));
+    const auto dump = tv.last("tree");
+    ASSERT_TRUE(dump);
+    EXPECT_EQ(dump->f, 2);
+    EXPECT_NEAR(dump->t, 2.0 + 4.0 / 60, 1e-3);
+}
+
+TEST(Runner, TapNodeNotFoundIsReportedAndTheRunGoesOn) {
+    const TraceView tv(play("tap-node \"no such picture.png\"\nwait 0.5\ndump\n"));
+    const auto error = tv.last("error");
+    ASSERT_TRUE(error);
+    EXPECT_EQ(error->str("text"),
+              "line 1: tap-node: no visible node shows \"no such picture.png\" at index 0");
+    const auto dump = tv.last("tree");
+    ASSERT_TRUE(dump);
+    EXPECT_EQ(dump->f, 30);
+}
+
+TEST(Runner, DumpListsTheTitleTreeInDrawingOrder) {
+    const TraceView tv(play("frame\ndump\n"));
+    const auto nodes = tv.lastTree();
+    ASSERT_GE(nodes.size(), 2u);
+    EXPECT_EQ(nodes[0].type, "Scene");
+    EXPECT_EQ(nodes[0].parent, 0);
+    EXPECT_EQ(nodes[1].type, "HelloWorld");
+    EXPECT_EQ(nodes[1].parent, nodes[0].id);
+    for (size_t i = 1; i < nodes.size(); ++i) EXPECT_NE(nodes[i].parent, 0);
+}
+
+TEST(Runner, QuitEndsTheRun) {
+    const TraceView tv(play("quit\ndump\n"));
+    EXPECT_FALSE(tv.first("tree"));
+}
+
+TEST(Runner, SameScriptGivesTheSameTrace) {
+    const std::string script =
+        "wait 0.5\ntap 512 300\nwait 1.5\ndrag 100 100 400 300 5\npinch 512 384 100 300\n"
+        "wait 1\ndump\nbackground\nwait 1\nforeground\nsurface-lost\nwait 0.5\ndump\nback\nwait "
+        "1\n";
+    const RunResult a = play(script);
+    const RunResult b = play(script);
+    EXPECT_EQ(a.exitStatus, 0);
+    EXPECT_EQ(a.trace, b.trace);
+}
+
+int runExe(const std::string& args) {
+    const int status = std::system((std::string("\"") + CLUELINE_EXE + "\" " + args).c_str());
+    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
+std::string writeTemp(const std::string& name, const std::string& text) {
+    const std::string store = TempStorePath();
+    const std::string path = store.substr(0, store.rfind('/') + 1) + name;
+    std::ofstream(path) << text;
+    return path;
+}
+
+std::vector<std::string> readLines(const std::string& path) {
+    std::ifstream in(path);
+    std::vector<std::string> lines;
+    for (std::string line; std::getline(in, line);) lines.push_back(line);
+    return lines;
+}
+
+TEST(RunnerExecutable, ExitsWithTwoOnBadInput) {
+    EXPECT_EQ(runExe("--headless --size 0x768 2>/dev/null"), 2);
+    EXPECT_EQ(runExe("--headless --fps 0 2>/dev/null"), 2);
+    const std::string bad = writeTemp("bad.txt", "wait 1\nfly away\n");
+    EXPECT_EQ(runExe("--headless --script \"" + bad + "\" --trace /dev/null"), 2);
+}
+
+TEST(RunnerExecutable, WritesTheSameTraceAsTheRunner) {
+    const std::string script = "wait 0.25\ntap 512 384\ndump\n";
+    const std::string scriptFile = writeTemp("play.txt", script);
+    const std::string traceFile = scriptFile + ".trace";
+    const std::string store = TempStorePath();
+    ASSERT_EQ(runExe("--headless --store \"" + store + "\" --script \"" + scriptFile +
+                     "\" --trace \"" + traceFile + "\""),
+              0);
+    RunOptions o;
+    o.store = TempStorePath();
+    EXPECT_EQ(readLines(traceFile), runScript(o, script).trace);
+}
+
+}  // namespace
