@@ -1,10 +1,30 @@
 #pragma once
-// STAND-IN: replaced by the real screen.
+// The partner choice: Bella or Max, confirmed by the ok button, which starts
+// the first scene of the level chosen on the map. The choice is kept in Officer.
 #include "shell/ScreenLayer.h"
 
 class SelectOfficer : public ScreenLayer {
 public:
     SelectOfficer() : ScreenLayer("SelectOfficer") {}
+    static SelectOfficer* create();
     static eng::Scene* scene();
+
     bool init() override;
+    void onTouchesBegan(const eng::TouchSet& touches) override;
+    void onTouchesMoved(const eng::TouchSet& touches) override;
+    void onTouchesEnded(const eng::TouchSet& touches) override;
+    void onBackKey() override;
+
+    void Select_Bella();
+    void Select_Max();
+
+    eng::Sprite* blurBg = nullptr;
+    eng::Sprite* choiceFrame = nullptr;
+    eng::Sprite* maxPortrait = nullptr;
+    eng::Sprite* bellaPortrait = nullptr;
+    eng::Sprite* okBtn = nullptr;
+
+private:
+    void choose(int officer);
+    void tapOk();
 };

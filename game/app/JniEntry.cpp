@@ -1,0 +1,160 @@
+// The library's entry points for a Java host. The host class
+// com.clueline.game.GameActivity declares these natives and a static
+// openURL(String), through which the game asks for an advertisement.
+// Everything here runs on the host's one game thread.
+#include <engine/Engine.h>
+#include <headless/HeadlessPlatform.h>
+#include <jni.h>
+
+#include <string>
+
+#include "app/NativeStart.h"
+#include "shell/Advert.h"
+
+namespace {
+
+JavaVM* javaVM = nullptr;
+jclass hostClass = nullptr;  // global reference to the host class
+eng::HeadlessPlatform platform;
+
+JNIEnv* currentEnv() {
+    JNIEnv* env = nullptr;
+    if (!javaVM || javaVM->GetEnv(reinterpret_cast<void**>(&env), JNI_VERSION_1_4) != JNI_OK) {
+        return nullptr;
+    }
+    return env;
+}
+
+std::string toString(JNIEnv* env, jstring s) {
+    if (!s) return {};
+    const char* chars = env->GetStringUTFChars(s, nullptr);
+    if (!chars) return {};
+    std::string out(chars);
+    env->ReleaseStringUTFChars(s, chars);
+    return out;
+}
+
+// The host's open-a-URL service: the host class's static openURL(String).
+class JavaHostServices : public eng::HostServices {
+public:
+    void openURL(const std::string& url) override {
+        JNIEnv* env = currentEnv();
+        if (!env || !hostClass) {
+            eng::logError("openURL: no Java host is attached");
+            return;
+        }
+        jmethodID method = env->GetStaticMethodID(hostClass, "openURL", "(Ljava/lang/String;)V");
+        if (!method) {
+            env->ExceptionClear();
+            eng::logError("openURL: the host class has no static openURL(String)");
+            return;
+        }
+        jstring text = env->NewStringUTF(url.c_str());
+        if (!text) {
+            env->ExceptionClear();
+            eng::logError("openURL: the URL could not be handed to Java");
+            return;
+        }
+        env->CallStaticVoidMethod(hostClass, method, text);
+        if (env->ExceptionCheck()) {
+            env->ExceptionClear();
+            eng::logError("openURL: the host's openURL threw");
+        }
+        env->DeleteLocalRef(text);
+    }
+};
+
+JavaHostServices hostServices;
+
+eng::TouchPhase phaseOf(jint phase) {
+    switch (phase) {
+        case 0:
+            return eng::TouchPhase::Began;
+        case 1:
+            return eng::TouchPhase::Moved;
+        case 2:
+            return eng::TouchPhase::Ended;
+        default:
+            return eng::TouchPhase::Cancelled;
+    }
+}
+
+}  // namespace
+
+extern "C" {
+
+JNIEXPORT jint JNI_OnLoad(JavaVM* vm, void* /*reserved*/) {
+    javaVM = vm;
+    return JNI_VERSION_1_4;
+}
+
+// The machine the game runs on: assets from assetDir, settings in storeFile.
+// Called once, before the first nativeInit.
+JNIEXPORT void JNICALL Java_com_clueline_game_GameActivity_nativeSetPlatform(JNIEnv* env,
+                                                                             jclass cls,
+                                                                             jstring assetDir,
+                                                                             jstring storeFile) {
+    if (!hostClass) hostClass = static_cast<jclass>(env->NewGlobalRef(cls));
+    eng::Platform& p = eng::Platform::current();
+    platform.install(p, toString(env, assetDir));
+    p.host = &hostServices;
+    eng::Settings::instance().open(toString(env, storeFile));
+}
+
+// The native start-up: the surface exists with this size.
+JNIEXPORT void JNICALL Java_com_clueline_game_GameActivity_nativeInit(JNIEnv*, jclass, jint width,
+                                                                      jint height) {
+    NativeStart(width, height);
+}
+
+// phase: 0 down, 1 move, 2 up, 3 cancel; x, y view pixels from the top left.
+JNIEXPORT void JNICALL Java_com_clueline_game_GameActivity_nativeTouch(JNIEnv*, jclass, jint phase,
+                                                                       jint id, jfloat x,
+                                                                       jfloat y) {
+    eng::Director::instance().queueTouch(phaseOf(phase), id, eng::Vec2(x, y));
+}
+
+JNIEXPORT void JNICALL Java_com_clueline_game_GameActivity_nativeBackKey(JNIEnv*, jclass) {
+    eng::Director::instance().queueBackKey();
+}
+
+// One frame of dt seconds.
+JNIEXPORT void JNICALL Java_com_clueline_game_GameActivity_nativeStep(JNIEnv*, jclass, jfloat dt) {
+    eng::Director::instance().mainLoop(dt);
+}
+
+JNIEXPORT void JNICALL Java_com_clueline_game_GameActivity_nativePause(JNIEnv*, jclass) {
+    if (eng::Application* app = eng::Application::shared()) app->applicationDidEnterBackground();
+}
+
+JNIEXPORT void JNICALL Java_com_clueline_game_GameActivity_nativeResume(JNIEnv*, jclass) {
+    if (eng::Application* app = eng::Application::shared()) app->applicationWillEnterForeground();
+}
+
+// The running screen's name and the scene's id, so a host can tell a
+// rebuilt screen from the same one; "" and 0 when none runs.
+JNIEXPORT jstring JNICALL Java_com_clueline_game_GameActivity_nativeScreenName(JNIEnv* env,
+                                                                               jclass) {
+    eng::Scene* s = eng::Director::instance().getRunningScene();
+    return env->NewStringUTF(s ? s->name().c_str() : "");
+}
+
+JNIEXPORT jint JNICALL Java_com_clueline_game_GameActivity_nativeScreenId(JNIEnv*, jclass) {
+    eng::Scene* s = eng::Director::instance().getRunningScene();
+    return s ? s->debugId() : 0;
+}
+
+JNIEXPORT jfloat JNICALL Java_com_clueline_game_GameActivity_nativeWinWidth(JNIEnv*, jclass) {
+    return eng::Director::instance().getWinSize().width;
+}
+
+JNIEXPORT jboolean JNICALL Java_com_clueline_game_GameActivity_nativeHasEnded(JNIEnv*, jclass) {
+    return eng::Director::instance().hasEnded() ? JNI_TRUE : JNI_FALSE;
+}
+
+// The advertisement request as the scenes make it.
+JNIEXPORT void JNICALL Java_com_clueline_game_GameActivity_nativeRequestAdvert(JNIEnv*, jclass) {
+    RequestAdvert();
+}
+
+}  // extern "C"
