@@ -27,9 +27,9 @@ std::vector<uint8_t> render(const ManifestEntry& e) {
     if (e.isPicture()) return PngWriter::encode(AssetPainter::paint(e));
     const uint32_t seed = AssetPainter::hash(e.name);
     // Music is WAV data under its own name: the mixer recognises it by content.
-    if (startsWith(e.what, "music")) return SoundSynth::loopingTune(seed);
-    if (startsWith(e.what, "sound")) return SoundSynth::effect(seed);
-    if (startsWith(e.what, "particle description")) {
+    if (startsWith(e.what, "music:")) return SoundSynth::loopingTune(seed);
+    if (startsWith(e.what, "sound:")) return SoundSynth::effect(seed);
+    if (startsWith(e.what, "particle description:")) {
         const std::string xml = ParticlePlist::sparkle(seed);
         return {xml.begin(), xml.end()};
     }

@@ -1,9 +1,8 @@
 // The generated placeholder pack against its manifest: every listed file is
 // there and loads, pictures have the listed size and valid image data.
+#include <engine/ParticleSystem.h>
 #include <gtest/gtest.h>
 #include <zlib.h>
-
-#include <engine/ParticleSystem.h>
 
 #include <cstdint>
 #include <fstream>
@@ -74,7 +73,7 @@ Picture decodePng(const std::vector<uint8_t>& d) {
     }
     std::vector<uint8_t> packed;
     bool ended = false;
-    for (size_t at = 8; at + 12 <= d.size() && !ended; ) {
+    for (size_t at = 8; at + 12 <= d.size() && !ended;) {
         const uint32_t len = bigEndian32(&d[at]);
         if (at + 12 + len > d.size()) break;
         const std::string type(d.begin() + at + 4, d.begin() + at + 8);
@@ -152,7 +151,8 @@ TEST_F(AssetPack, ManifestNamesEveryFileOnceWithAPlausibleSize) {
         EXPECT_TRUE(names.insert(r.name).second) << "listed twice: " << r.name;
         EXPECT_EQ(r.name.find('/'), std::string::npos) << r.name;
         if (r.name.ends_with(".png")) {
-            EXPECT_TRUE(r.width > 0 && r.width <= 1024 && r.height > 0 && r.height <= 768) << r.name;
+            EXPECT_TRUE(r.width > 0 && r.width <= 1024 && r.height > 0 && r.height <= 768)
+                << r.name;
         } else {
             EXPECT_EQ(r.width, 0) << r.name << ": only pictures have a size";
         }
@@ -171,7 +171,7 @@ TEST_F(AssetPack, EveryPictureHasItsListedSizeAndValidData) {
 
 TEST_F(AssetPack, EverySoundIsShortPcmWavAndTheMusicIsLonger) {
     for (const auto& r : rows()) {
-        if (!r.what.starts_with("sound") && !r.what.starts_with("music")) continue;
+        if (!r.name.ends_with(".wav") && !r.name.ends_with(".mp3")) continue;
         const auto d = readFile(r.name);
         ASSERT_GE(d.size(), 44u) << r.name;
         EXPECT_EQ(std::string(d.begin(), d.begin() + 4), "RIFF") << r.name;
@@ -183,7 +183,7 @@ TEST_F(AssetPack, EverySoundIsShortPcmWavAndTheMusicIsLonger) {
         const uint32_t dataBytes = littleEndian(d, 40, 4);
         EXPECT_EQ(dataBytes + 44, d.size()) << r.name;
         const double seconds = dataBytes / 2 / 22050.0;
-        if (r.what.starts_with("music")) {
+        if (r.name == "BGM.mp3") {
             EXPECT_GE(seconds, 2.0) << r.name;
         } else {
             EXPECT_TRUE(seconds >= 0.1 && seconds <= 0.41) << r.name << ": " << seconds << " s";
