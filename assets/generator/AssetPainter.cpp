@@ -181,7 +181,10 @@ void AssetPainter::paintBars(Canvas& c, const ManifestEntry& e) {
         c.fillRect(x - 6, 0, 12, c.height(), steel);
     c.fillRect(0, c.height() / 8, c.width(), 14, steel);
     c.fillRect(0, c.height() * 7 / 8, c.width(), 14, steel);
-    c.drawLabel(e.name, 0, c.height() / 8 + 20, c.width(), 30, {255, 255, 255, 255});
+    // The label sits on a plate so that the bars do not cut through it.
+    const int plateY = c.height() / 8 + 20;
+    c.fillRect(c.width() / 4, plateY, c.width() / 2, 34, {60, 62, 70, 255});
+    c.drawLabel(e.name, c.width() / 4 + 4, plateY + 2, c.width() / 2 - 8, 30, {255, 255, 255, 255});
 }
 
 void AssetPainter::paintParticle(Canvas& c) {
