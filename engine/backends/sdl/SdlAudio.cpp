@@ -1,0 +1,126 @@
+#include "sdl/SdlAudio.h"
+
+#include <SDL.h>
+#include <SDL_mixer.h>
+
+#include <fstream>
+#include <iterator>
+
+#include "engine/Log.h"
+
+namespace eng {
+
+namespace {
+
+constexpr int kRate = 44100;     // Hz
+constexpr int kChunkBytes = 2048;
+constexpr int kChannels = 16;    // effects that can sound at once
+
+bool readBytes(const std::string& path, std::vector<unsigned char>& out) {
+    std::ifstream in(path, std::ios::binary);
+    if (!in) return false;
+    out.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    return true;
+}
+
+}  // namespace
+
+SdlAudio::SdlAudio() {
+    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
+        log("no audio device (%s): the game runs silent", SDL_GetError());
+        return;
+    }
+    if (Mix_OpenAudio(kRate, MIX_DEFAULT_FORMAT, 2, kChunkBytes) != 0) {
+        log("no audio device (%s): the game runs silent", Mix_GetError());
+        SDL_QuitSubSystem(SDL_INIT_AUDIO);
+        return;
+    }
+    Mix_AllocateChannels(kChannels);
+    open_ = true;
+}
+
+SdlAudio::~SdlAudio() {
+    if (!open_) return;
+    Mix_HaltChannel(-1);
+    freeMusic();
+    for (auto& [path, chunk] : effects_)
+        if (chunk) Mix_FreeChunk(chunk);
+    Mix_CloseAudio();
+    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+}
+
+void SdlAudio::freeMusic() {
+    if (music_) {
+        Mix_HaltMusic();
+        Mix_FreeMusic(music_);
+        music_ = nullptr;
+    }
+    musicBytes_.clear();
+}
+
+void SdlAudio::playMusic(const std::string& path, bool loop) {
+    if (!open_) return;
+    freeMusic();
+    if (!readBytes(path, musicBytes_)) {
+        logError("cannot read music \"%s\"", path.c_str());
+        return;
+    }
+    SDL_RWops* rw = SDL_RWFromConstMem(musicBytes_.data(), int(musicBytes_.size()));
+    music_ = rw ? Mix_LoadMUS_RW(rw, 1) : nullptr;
+    if (!music_) {
+        logError("cannot decode music \"%s\": %s", path.c_str(), Mix_GetError());
+        musicBytes_.clear();
+        return;
+    }
+    if (Mix_PlayMusic(music_, loop ? -1 : 1) != 0)
+        logError("cannot play music \"%s\": %s", path.c_str(), Mix_GetError());
+}
+
+void SdlAudio::stopMusic() {
+    if (open_) freeMusic();
+}
+
+void SdlAudio::pauseMusic() {
+    if (open_) Mix_PauseMusic();
+}
+
+void SdlAudio::resumeMusic() {
+    if (open_) Mix_ResumeMusic();
+}
+
+Mix_Chunk* SdlAudio::effect(const std::string& path) {
+    auto found = effects_.find(path);
+    if (found != effects_.end()) return found->second;
+    std::vector<unsigned char> bytes;
+    Mix_Chunk* chunk = nullptr;
+    if (!readBytes(path, bytes)) {
+        logError("cannot read sound \"%s\"", path.c_str());
+    } else {
+        SDL_RWops* rw = SDL_RWFromConstMem(bytes.data(), int(bytes.size()));
+        chunk = rw ? Mix_LoadWAV_RW(rw, 1) : nullptr;
+        if (!chunk) logError("cannot decode sound \"%s\": %s", path.c_str(), Mix_GetError());
+    }
+    effects_.emplace(path, chunk);
+    return chunk;
+}
+
+void SdlAudio::playEffect(const std::string& path, bool loop) {
+    if (!open_) return;
+    Mix_Chunk* chunk = effect(path);
+    if (chunk && Mix_PlayChannel(-1, chunk, loop ? -1 : 0) < 0)
+        log("sound \"%s\" not played: %s", path.c_str(), Mix_GetError());
+}
+
+void SdlAudio::stopAllEffects() {
+    if (open_) Mix_HaltChannel(-1);
+}
+
+void SdlAudio::pauseAllEffects() {
+    if (open_) Mix_Pause(-1);
+}
+
+void SdlAudio::resumeAllEffects() {
+    if (open_) Mix_Resume(-1);
+}
+
+}  // namespace eng

@@ -1,0 +1,201 @@
+#include "sdl/SdlWindow.h"
+
+#include <SDL.h>
+
+#include <algorithm>
+
+namespace eng {
+
+namespace {
+
+constexpr int kFallbackRefreshHz = 60;
+constexpr int kMouseFinger = 0;
+constexpr int kFirstTouchFinger = 1;
+
+double seconds() { return double(SDL_GetPerformanceCounter()) / double(SDL_GetPerformanceFrequency()); }
+
+}  // namespace
+
+SdlWindow::~SdlWindow() {
+    renderer_.reset();  // its textures belong to sdlRenderer_
+    if (sdlRenderer_) SDL_DestroyRenderer(sdlRenderer_);
+    if (window_) SDL_DestroyWindow(window_);
+    if (videoStarted_) SDL_QuitSubSystem(SDL_INIT_VIDEO);
+}
+
+bool SdlWindow::open(int width, int height, const std::string& title, std::string& error) {
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+        error = std::string("no display: ") + SDL_GetError();
+        return false;
+    }
+    videoStarted_ = true;
+    window_ = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                               width, height, SDL_WINDOW_SHOWN);
+    if (!window_) {
+        error = std::string("cannot open a window: ") + SDL_GetError();
+        return false;
+    }
+    sdlRenderer_ = SDL_CreateRenderer(window_, -1,
+                                      SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
+    if (!sdlRenderer_) sdlRenderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
+    if (!sdlRenderer_) {
+        error = std::string("cannot draw in the window: ") + SDL_GetError();
+        return false;
+    }
+    // The engine draws at the window size whatever the pixel density.
+    SDL_RenderSetLogicalSize(sdlRenderer_, width, height);
+    renderer_ = std::make_unique<SdlRenderer>(sdlRenderer_, fonts_);
+    width_ = width;
+    height_ = height;
+    SDL_DisplayMode mode;
+    const int display = SDL_GetWindowDisplayIndex(window_);
+    const int hz = display >= 0 && SDL_GetCurrentDisplayMode(display, &mode) == 0 &&
+                           mode.refresh_rate > 0
+                       ? mode.refresh_rate
+                       : kFallbackRefreshHz;
+    refreshTicks_ = SDL_GetPerformanceFrequency() / Uint64(hz);
+    return true;
+}
+
+void SdlWindow::pumpEvents(WindowListener& to, bool input, int timeoutMs) {
+    SDL_Event e;
+    if (timeoutMs > 0 && SDL_WaitEventTimeout(&e, timeoutMs)) handle(e, to, input);
+    while (SDL_PollEvent(&e)) handle(e, to, input);
+    if (input) {
+        wheel_.tick(seconds(), [&](TouchPhase p, int id, Vec2 v) { to.touch(p, id, v); });
+    }
+}
+
+void SdlWindow::handle(const SDL_Event& e, WindowListener& to, bool input) {
+    if (e.type == SDL_QUIT) {
+        to.closeRequested();
+        return;
+    }
+    if (!input) return;
+    switch (e.type) {
+        case SDL_WINDOWEVENT:
+            if (e.window.windowID == SDL_GetWindowID(window_)) handleWindow(e.window, to);
+            break;
+        case SDL_APP_WILLENTERBACKGROUND: setHidden(true, to); break;
+        case SDL_APP_DIDENTERFOREGROUND: setHidden(false, to); break;
+        case SDL_RENDER_DEVICE_RESET:
+        case SDL_RENDER_TARGETS_RESET: to.surfaceLost(); break;
+        case SDL_KEYDOWN:
+            if (!e.key.repeat &&
+                (e.key.keysym.sym == SDLK_ESCAPE || e.key.keysym.sym == SDLK_AC_BACK))
+                to.backKey();
+            break;
+        case SDL_MOUSEBUTTONDOWN:
+            // Mouse events made up from touches would double the fingers.
+            if (e.button.which == SDL_TOUCH_MOUSEID || e.button.button != SDL_BUTTON_LEFT ||
+                mouseDown_)
+                break;
+            mouseDown_ = true;
+            mouseAt_ = Vec2(float(e.button.x), float(e.button.y));
+            to.touch(TouchPhase::Began, kMouseFinger, mouseAt_);
+            break;
+        case SDL_MOUSEMOTION:
+            if (e.motion.which == SDL_TOUCH_MOUSEID || !mouseDown_) break;
+            mouseAt_ = Vec2(float(e.motion.x), float(e.motion.y));
+            to.touch(TouchPhase::Moved, kMouseFinger, mouseAt_);
+            break;
+        case SDL_MOUSEBUTTONUP:
+            if (e.button.which == SDL_TOUCH_MOUSEID || e.button.button != SDL_BUTTON_LEFT ||
+                !mouseDown_)
+                break;
+            mouseDown_ = false;
+            mouseAt_ = Vec2(float(e.button.x), float(e.button.y));
+            to.touch(TouchPhase::Ended, kMouseFinger, mouseAt_);
+            break;
+        case SDL_MOUSEWHEEL: {
+            if (e.wheel.which == SDL_TOUCH_MOUSEID || e.wheel.preciseY == 0) break;
+            int x = 0, y = 0;
+            SDL_GetMouseState(&x, &y);
+            const float flip = e.wheel.direction == SDL_MOUSEWHEEL_FLIPPED ? -1.0f : 1.0f;
+            wheel_.wheel(Vec2(float(x), float(y)), e.wheel.preciseY * flip, seconds(),
+                         [&](TouchPhase p, int id, Vec2 v) { to.touch(p, id, v); });
+            break;
+        }
+        case SDL_FINGERDOWN:
+        case SDL_FINGERMOTION:
+        case SDL_FINGERUP: {
+            const Vec2 at(e.tfinger.x * float(width_), e.tfinger.y * float(height_));
+            const TouchPhase phase = e.type == SDL_FINGERDOWN   ? TouchPhase::Began
+                                     : e.type == SDL_FINGERUP ? TouchPhase::Ended
+                                                              : TouchPhase::Moved;
+            auto known = fingers_.find(e.tfinger.fingerId);
+            if (phase == TouchPhase::Began && known == fingers_.end()) {
+                const int id = freeFingerId();
+                fingers_[e.tfinger.fingerId] = {id, at};
+                to.touch(phase, id, at);
+            } else if (phase != TouchPhase::Began && known != fingers_.end()) {
+                const int id = known->second.first;
+                if (phase == TouchPhase::Ended) {
+                    fingers_.erase(known);
+                } else {
+                    known->second.second = at;
+                }
+                to.touch(phase, id, at);
+            }
+            break;
+        }
+        default: break;
+    }
+}
+
+void SdlWindow::handleWindow(const SDL_WindowEvent& e, WindowListener& to) {
+    switch (e.event) {
+        case SDL_WINDOWEVENT_MINIMIZED:
+        case SDL_WINDOWEVENT_HIDDEN: setHidden(true, to); break;
+        case SDL_WINDOWEVENT_RESTORED:
+        case SDL_WINDOWEVENT_SHOWN: setHidden(false, to); break;
+        case SDL_WINDOWEVENT_CLOSE: to.closeRequested(); break;
+        default: break;
+    }
+}
+
+void SdlWindow::setHidden(bool hidden, WindowListener& to) {
+    if (hidden == hidden_) return;
+    hidden_ = hidden;
+    if (hidden) {
+        cancelTouches(to);
+        to.wentToBackground();
+    } else {
+        to.cameToForeground();
+    }
+}
+
+// The lowest id from kFirstTouchFinger up that no finger holds.
+int SdlWindow::freeFingerId() const {
+    for (int id = kFirstTouchFinger;; ++id) {
+        const bool taken = std::any_of(fingers_.begin(), fingers_.end(),
+                                       [id](const auto& held) { return held.second.first == id; });
+        if (!taken) return id;
+    }
+}
+
+void SdlWindow::cancelTouches(WindowListener& to) {
+    if (mouseDown_) to.touch(TouchPhase::Cancelled, kMouseFinger, mouseAt_);
+    mouseDown_ = false;
+    for (const auto& [sdlId, held] : fingers_) to.touch(TouchPhase::Cancelled, held.first, held.second);
+    fingers_.clear();
+    wheel_.cancel([&](TouchPhase p, int id, Vec2 v) { to.touch(p, id, v); });
+}
+
+void SdlWindow::present() {
+    SDL_RenderPresent(sdlRenderer_);
+    pace();
+}
+
+void SdlWindow::pace() {
+    const Uint64 now = SDL_GetPerformanceCounter();
+    // Behind by more than a frame (a slow frame, a debugger): start afresh.
+    if (nextFrame_ == 0 || now > nextFrame_ + refreshTicks_) nextFrame_ = now;
+    nextFrame_ += refreshTicks_;
+    if (nextFrame_ > now) {
+        const Uint64 ms = (nextFrame_ - now) * 1000 / SDL_GetPerformanceFrequency();
+        if (ms > 0) SDL_Delay(Uint32(ms));
+    }
+}
+
+}  // namespace eng

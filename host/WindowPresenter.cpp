@@ -1,0 +1,77 @@
+#include "WindowPresenter.h"
+
+#include <engine/Application.h>
+#include <engine/Director.h>
+#include <engine/Platform.h>
+
+#include "app/NativeStart.h"
+
+namespace {
+
+WindowPresenter* g_active = nullptr;
+
+eng::Director& director() {
+    return eng::Director::instance();
+}
+
+}  // namespace
+
+WindowPresenter::~WindowPresenter() {
+    if (g_active == this) g_active = nullptr;
+    eng::Platform& p = eng::Platform::current();
+    if (open_ && p.renderer == &window_.renderer()) p.renderer = nullptr;
+}
+
+WindowPresenter* WindowPresenter::active() {
+    return g_active;
+}
+
+bool WindowPresenter::open(int width, int height, std::string& error) {
+    if (!window_.open(width, height, "clueline", error)) return false;
+    width_ = width;
+    height_ = height;
+    open_ = true;
+    eng::Platform::current().renderer = &window_.renderer();
+    g_active = this;
+    return true;
+}
+
+void WindowPresenter::frameDrawn() {
+    window_.present();
+    window_.pumpEvents(*this, interactive_);
+}
+
+void WindowPresenter::idle(int waitMs) {
+    window_.pumpEvents(*this, interactive_, waitMs);
+}
+
+bool WindowPresenter::shot(const std::string& file, std::string& error) {
+    director().drawScene();
+    const bool ok = window_.renderer().savePng(file, error);
+    window_.present();
+    return ok;
+}
+
+void WindowPresenter::touch(eng::TouchPhase phase, int id, eng::Vec2 view) {
+    director().queueTouch(phase, id, view);
+}
+
+void WindowPresenter::backKey() {
+    director().queueBackKey();
+}
+
+void WindowPresenter::wentToBackground() {
+    if (eng::Application* app = eng::Application::shared()) app->applicationDidEnterBackground();
+}
+
+void WindowPresenter::cameToForeground() {
+    if (eng::Application* app = eng::Application::shared()) app->applicationWillEnterForeground();
+}
+
+void WindowPresenter::surfaceLost() {
+    NativeStart(width_, height_);
+}
+
+void WindowPresenter::closeRequested() {
+    closed_ = true;
+}

@@ -1,0 +1,48 @@
+#pragma once
+// The window side of the desktop host: owns the SDL window, shows each frame
+// the engine drew, and turns the window's events into the engine's input and
+// the application's background, foreground and surface-lost calls.
+#include <sdl/SdlWindow.h>
+
+#include <string>
+
+class WindowPresenter : public eng::WindowListener {
+public:
+    WindowPresenter() = default;
+    ~WindowPresenter() override;
+    WindowPresenter(const WindowPresenter&) = delete;
+    WindowPresenter& operator=(const WindowPresenter&) = delete;
+
+    // Opens the window and makes its renderer the engine's; false + error
+    // text when no window opens.
+    bool open(int width, int height, std::string& error);
+    // The open window, for screenshots; null when none.
+    static WindowPresenter* active();
+
+    // After each frame the engine drew: show it and take the window's events
+    // (while a script plays only a close request counts).
+    void frameDrawn();
+    // Between frames while nothing is drawn (the game in the background):
+    // waits up to waitMs for events.
+    void idle(int waitMs);
+    void setInteractive(bool on) { interactive_ = on; }
+    bool closeWasRequested() const { return closed_; }
+
+    // Draws the current screen again and writes it as a PNG.
+    bool shot(const std::string& file, std::string& error);
+
+    // eng::WindowListener
+    void touch(eng::TouchPhase phase, int id, eng::Vec2 view) override;
+    void backKey() override;
+    void wentToBackground() override;
+    void cameToForeground() override;
+    void surfaceLost() override;
+    void closeRequested() override;
+
+private:
+    eng::SdlWindow window_;
+    int width_ = 0, height_ = 0;
+    bool interactive_ = false;
+    bool closed_ = false;
+    bool open_ = false;
+};
