@@ -1,0 +1,243 @@
+// Level 1's drag-and-snap puzzle, played by the headless runner from the
+// puzzle screen on.
+#include "levels/level1/Puzzle1.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <string>
+
+#include "support/TraceView.h"
+
+namespace {
+
+struct Point {
+    double x, y;
+};
+
+// Design points of the puzzle (1024 x 768 window: one pixel each).
+constexpr Point STARTS[] = {{159.53389, 140.321716},
+                            {865.438904, 143.321091},
+                            {897.378113, 567.399597},
+                            {510.054474, 113.408485},
+                            {158.561111, 552.483826}};
+constexpr Point TARGETS[] = {{513.945557, 450.796692},
+                             {662.778992, 437.826477},
+                             {588.848633, 300.098785},
+                             {372.245728, 425.82901},
+                             {448.121582, 299.044952}};
+constexpr Point SNAPS[] = {{466.117798, 461.821411},
+                           {662.778992, 446.824585},
+                           {581.877136, 329.038635},
+                           {380.190002, 423.883484},
+                           {452.174805, 308.04306}};
+constexpr double DOT = 12;  // "dot.png" is 12 x 12 pixels
+constexpr double POS_EPS = 0.01;
+
+// A design point as the script's view coordinates (origin top left).
+std::string view(Point p, double scale = 1) {
+    char buf[64];
+    std::snprintf(buf, sizeof buf, "%.4f %.4f", p.x * scale, (768 - p.y) * scale);
+    return buf;
+}
+
+Point plus(Point p, double dx, double dy) {
+    return {p.x + dx, p.y + dy};
+}
+
+std::string piecePicture(int piece) {
+    return "Level01_puzzel_0" + std::to_string(piece) + ".png";
+}
+
+RunResult runPuzzle(const std::string& script, int width = 1024, int height = 768) {
+    RunOptions options;
+    options.width = width;
+    options.height = height;
+    options.store = TempStorePath();
+    options.startScene = Puzzle1::scene;
+    return runScript(options, script);
+}
+
+// The node of a picture in one dump.
+TraceView::DumpNode nodeIn(const TraceEvent& dump, const std::string& picture) {
+    const auto nodes = TraceView(std::vector<std::string>{dump.raw}).nodesWithPicture(picture);
+    EXPECT_EQ(nodes.size(), 1u) << picture;
+    return nodes.empty() ? TraceView::DumpNode{} : nodes.front();
+}
+
+void expectAt(const TraceView::DumpNode& n, Point p, double scale, const char* what) {
+    EXPECT_NEAR(n.x, p.x * scale, POS_EPS) << what;
+    EXPECT_NEAR(n.y, p.y * scale, POS_EPS) << what;
+}
+
+std::vector<TraceEvent> clicks(const TraceView& tv) {
+    return tv.all("effect", "file", "Button Tap.wav");
+}
+
+// One drag of a single move: down on the piece, onto the target, up.
+std::string snapPiece(int piece) {
+    return "drag " + view(STARTS[piece - 1]) + " " + view(TARGETS[piece - 1]) + " 1\n";
+}
+
+}  // namespace
+
+TEST(Puzzle1, SetUpPlacesPiecesDotsAndOutline) {
+    const TraceView tv(runPuzzle("frame\ndump\n"));
+    ASSERT_EQ(tv.screens(), std::vector<std::string>{"Puzzle1"});
+    ASSERT_TRUE(tv.first("advert"));
+    const TraceEvent dump = *tv.last("tree");
+    for (int i = 1; i <= 5; ++i) expectAt(nodeIn(dump, piecePicture(i)), STARTS[i - 1], 1, "piece");
+    expectAt(nodeIn(dump, "Level01_puzzel_outline.png"), {511.027222, 404.91449}, 1, "outline");
+    const auto dots = tv.nodesWithPicture("dot.png");
+    ASSERT_EQ(dots.size(), 6u);
+    for (const auto& d : dots) EXPECT_EQ(d.opacity, 0);
+    // Piece 5 is drawn over piece 4 and so on down to piece 1.
+    const auto tree = tv.lastTree();
+    int last = -1;
+    for (int i = 1; i <= 5; ++i) {
+        int at = -1;
+        for (size_t k = 0; k < tree.size(); ++k)
+            if (tree[k].picture == piecePicture(i)) at = int(k);
+        EXPECT_GT(at, last);
+        last = at;
+    }
+}
+
+TEST(Puzzle1, SnapsAtFirstMoveWithinDotTolerance) {
+    const Point t = TARGETS[0];
+    const TraceView tv(runPuzzle("down 0 " + view(STARTS[0]) + "\nframe\n" + "move 0 " +
+                                 view(plus(t, -(DOT + 0.5), 0)) + "\nframe\ndump\n" + "move 0 " +
+                                 view(plus(t, -(DOT - 0.5), 0)) + "\nframe\n" + "move 0 " +
+                                 view(plus(t, 100, 100)) + "\nframe\ndump\n" + "up 0 " +
+                                 view(plus(t, 100, 100)) + "\nframe\ndump\n"));
+    const auto dumps = tv.all("tree");
+    ASSERT_EQ(dumps.size(), 3u);
+    // Just outside the tolerance the piece is under the finger.
+    expectAt(nodeIn(dumps[0], piecePicture(1)), plus(t, -(DOT + 0.5), 0), 1, "under finger");
+    // Snapped on the next move; the rest of the drag and the release move nothing.
+    expectAt(nodeIn(dumps[1], piecePicture(1)), SNAPS[0], 1, "snapped");
+    expectAt(nodeIn(dumps[2], piecePicture(1)), SNAPS[0], 1, "after release");
+    const auto c = clicks(tv);
+    ASSERT_EQ(c.size(), 1u);
+    EXPECT_EQ(c[0].f, dumps[0].f + 1);
+}
+
+// Let go without a snap: back to the start, whatever lies under the finger.
+TEST(Puzzle1, ReleaseWithoutSnapGoesBackToStart) {
+    struct Case {
+        const char* what;
+        int piece;
+        Point drop;
+    };
+    const Case cases[] = {
+        {"right beside its own target", 2, plus(TARGETS[1], DOT + 1, 0)},
+        {"on another piece's target", 3, TARGETS[0]},
+        {"on the target of the piece under it", 4, TARGETS[4]},
+    };
+    std::string script;
+    for (const Case& c : cases) {
+        script += "down 0 " + view(STARTS[c.piece - 1]) + "\nframe\nmove 0 " + view(c.drop) +
+                  "\nframe\ndump\nup 0 " + view(c.drop) + "\nframe\ndump\n";
+    }
+    const TraceView tv(runPuzzle(script));
+    const auto dumps = tv.all("tree");
+    ASSERT_EQ(dumps.size(), 2 * std::size(cases));
+    for (size_t i = 0; i < std::size(cases); ++i) {
+        const Case& c = cases[i];
+        expectAt(nodeIn(dumps[2 * i], piecePicture(c.piece)), c.drop, 1, c.what);
+        expectAt(nodeIn(dumps[2 * i + 1], piecePicture(c.piece)), STARTS[c.piece - 1], 1, c.what);
+    }
+    EXPECT_TRUE(clicks(tv).empty());
+}
+
+TEST(Puzzle1, TouchOutsideEveryPieceDragsNothing) {
+    const TraceView tv(runPuzzle("down 0 " + view({300, 700}) + "\nframe\nmove 0 " +
+                                 view(TARGETS[0]) + "\nframe\nup 0 " + view(TARGETS[0]) +
+                                 "\nframe\ndump\n"));
+    const TraceEvent dump = *tv.last("tree");
+    for (int i = 1; i <= 5; ++i) expectAt(nodeIn(dump, piecePicture(i)), STARTS[i - 1], 1, "piece");
+    EXPECT_TRUE(clicks(tv).empty());
+    EXPECT_EQ(tv.all("log").size(), 1u);  // the touch end's position line
+}
+
+TEST(Puzzle1, PlacedPieceNeverMoves) {
+    const Point away = {300, 650};
+    const TraceView tv(runPuzzle(snapPiece(1) + "drag " + view(SNAPS[0]) + " " + view(away) +
+                                 " 5\n" + "down 0 " + view(SNAPS[0]) + "\nframe\nmove 0 " +
+                                 view(away) + "\nframe\ndump\nup 0 " + view(away) +
+                                 "\nframe\ndump\n"));
+    for (const TraceEvent& d : tv.all("tree"))
+        expectAt(nodeIn(d, piecePicture(1)), SNAPS[0], 1, "");
+    EXPECT_EQ(clicks(tv).size(), 1u);
+}
+
+// Piece 4 held by one finger over piece 1; a second finger there picks up
+// piece 1, the lowest number, though piece 4 is drawn over it.
+TEST(Puzzle1, LowestNumberedLoosePieceIsPickedWhereTheyOverlap) {
+    const Point over = plus(STARTS[0], 30, 0);
+    const Point away = {300, 650};
+    const TraceView tv(runPuzzle("down 1 " + view(STARTS[3]) + "\nframe\nmove 1 " + view(over) +
+                                 "\nframe\ndown 2 " + view(over) + "\nframe\nmove 2 " + view(away) +
+                                 "\nframe\ndump\nup 2 " + view(away) + "\nframe\ndump\n"));
+    const auto dumps = tv.all("tree");
+    ASSERT_EQ(dumps.size(), 2u);
+    expectAt(nodeIn(dumps[0], piecePicture(1)), away, 1, "piece 1 follows the second finger");
+    expectAt(nodeIn(dumps[0], piecePicture(4)), over, 1, "piece 4 stays where it was");
+    expectAt(nodeIn(dumps[1], piecePicture(1)), STARTS[0], 1, "piece 1 let go");
+}
+
+// The last two snaps 0.2 s apart: one completion, 0.4 s after the earlier.
+TEST(Puzzle1, LastTwoSnapsCloseTogetherCompleteOnce) {
+    const TraceView tv(runPuzzle(snapPiece(1) + "wait 0.5\n" + snapPiece(2) + "wait 0.5\n" +
+                                 snapPiece(3) + "wait 0.5\n" + snapPiece(4) + "wait 0.2\n" +
+                                 snapPiece(5) +
+                                 "wait 0.4\ndump\nwait 1.5\ndump\nwait 0.5\ndump\n"));
+    const auto c = clicks(tv);
+    ASSERT_EQ(c.size(), 5u);
+    EXPECT_NEAR(c[4].t - c[3].t, 0.25, 0.005);  // up, 0.2 s, down, move
+    const auto done = tv.all("effect", "file", "Correct_tap.wav");
+    ASSERT_EQ(done.size(), 1u);
+    EXPECT_NEAR(done[0].t - c[3].t, 0.4, 0.02);
+    EXPECT_LT(done[0].t - c[4].t, 0.2);
+
+    const auto dumps = tv.all("tree");
+    ASSERT_EQ(dumps.size(), 3u);
+    for (int i = 1; i <= 5; ++i) expectAt(nodeIn(dumps[0], piecePicture(i)), SNAPS[i - 1], 1, "");
+    expectAt(nodeIn(dumps[0], "Level01_puzzel_right.png"), {513.945557, 295.072845}, 1, "solved");
+    // The arrest popup opens 2.0 s after the completion.
+    ASSERT_LT(dumps[1].t - done[0].t, 2.0);
+    EXPECT_TRUE(TraceView({dumps[1].raw}).nodesWithPicture("popup_bg.png").empty());
+    ASSERT_GT(dumps[2].t - done[0].t, 2.0);
+    EXPECT_EQ(TraceView({dumps[2].raw}).nodesWithPicture("popup_bg.png").size(), 1u);
+    EXPECT_EQ(TraceView({dumps[2].raw}).nodesWithPicture("level 01_suspect areest5.png").size(),
+              1u);
+}
+
+TEST(Puzzle1, BackKeyDuringDragLeavesAtOnceStoringNothing) {
+    const TraceView tv(runPuzzle("down 0 " + view(STARTS[0]) + "\nframe\nmove 0 " +
+                                 view({300, 400}) + "\nframe\nback\nframe\nframe\n"));
+    const auto entered = tv.all("screen");
+    ASSERT_EQ(entered.size(), 2u);
+    EXPECT_EQ(entered[1].str("name"), "LevelScene");
+    EXPECT_EQ(entered[1].str("via"), "now");
+    EXPECT_TRUE(tv.all("store").empty());
+}
+
+// On a 2048 x 1536 window places and the snap tolerance double.
+TEST(Puzzle1, WindowSizeScalesPlacesAndTolerance) {
+    const double k = 2;
+    const Point t = TARGETS[0];
+    const TraceView tv(runPuzzle("frame\ndump\ndown 0 " + view(STARTS[0], k) + "\nframe\n" +
+                                     "move 0 " + view(plus(t, -(DOT + 0.5), 0), k) +
+                                     "\nframe\ndump\n" + "move 0 " +
+                                     view(plus(t, -(DOT - 0.5), 0), k) + "\nframe\ndump\n",
+                                 2048, 1536));
+    const auto dumps = tv.all("tree");
+    ASSERT_EQ(dumps.size(), 3u);
+    const auto piece = nodeIn(dumps[0], piecePicture(1));
+    expectAt(piece, STARTS[0], k, "start");
+    EXPECT_FLOAT_EQ(float(piece.sx), 2.0f);
+    EXPECT_FLOAT_EQ(float(piece.sy), 2.0f);
+    expectAt(nodeIn(dumps[1], piecePicture(1)), plus(t, -(DOT + 0.5), 0), k, "not yet");
+    expectAt(nodeIn(dumps[2], piecePicture(1)), SNAPS[0], k, "snapped");
+}
