@@ -21,6 +21,8 @@ namespace {
 
 // A damaged description must not make us reserve gigabytes up front.
 constexpr int kMaxParticlesLimit = 100000;
+// Allowed slack when comparing times, in seconds: frame times are floats.
+constexpr float kTimeSlack = 1e-6f;
 // finishParticleSize of -1: particles keep their start size.
 constexpr float kSizeOfStart = -1;
 
@@ -235,7 +237,7 @@ void ParticleSystem::update(float dt) {
         emitFor(dt);
         elapsed_ += dt;
         // A negative duration emits for ever.
-        if (config_.duration >= 0 && elapsed_ >= config_.duration) active_ = false;
+        if (config_.duration >= 0 && elapsed_ >= config_.duration - kTimeSlack) active_ = false;
     }
     ageParticles(dt);
 }
