@@ -2,9 +2,14 @@
 // Plays a script against the game and writes the trace: the heart of both
 // hosts. One run per call; each run starts from a fresh engine and fresh game
 // state, so tests can play many runs in one process.
+#include <functional>
 #include <iosfwd>
 #include <string>
 #include <vector>
+
+namespace eng {
+class Scene;
+}
 
 #ifndef CLUELINE_DEFAULT_ASSETS
 #define CLUELINE_DEFAULT_ASSETS "assets"
@@ -17,6 +22,10 @@ struct RunOptions {
     std::string assets = CLUELINE_DEFAULT_ASSETS;
     std::string store;  // settings file; empty: the user's data folder
     int fps = 60;
+    // Tests: when set, the run starts on this scene (entered directly at
+    // frame 0) in place of the title. Called after the game state is reset,
+    // so it may set globals such as Level and Officer first.
+    std::function<eng::Scene*()> startScene;
 };
 
 struct RunResult {

@@ -8,6 +8,7 @@
 
 #include "NodeTree.h"
 #include "Shot.h"
+#include "app/GameApp.h"
 #include "app/NativeStart.h"
 
 namespace {
@@ -31,9 +32,16 @@ int stepsArg(const std::vector<double>& args, size_t at) {
 ScriptPlayer::ScriptPlayer(Trace& trace, int width, int height, int fps)
     : trace_(trace), width_(width), height_(height), fps_(fps), frameDt_(1.0f / float(fps)) {}
 
-void ScriptPlayer::start() {
+void ScriptPlayer::start(const std::function<eng::Scene*()>& startScene) {
     trace_.setClock(t_, frame_);
-    NativeStart(width_, height_);
+    if (!startScene) {
+        NativeStart(width_, height_);
+        return;
+    }
+    director().setFrameSize(eng::Size(float(width_), float(height_)));
+    // The same single application object as the start-up makes, for background and foreground.
+    if (!eng::Application::shared()) new GameApp();
+    director().runWithScene(startScene());
 }
 
 bool ScriptPlayer::finished() const {

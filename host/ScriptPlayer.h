@@ -3,6 +3,7 @@
 // clock: t is the sum of the frames' dt plus the time waited while the
 // animation is stopped; frame numbers count from 1 after start-up. Both hosts
 // use it; the engine's platform and observer must be installed first.
+#include <engine/Scene.h>
 #include <engine/Touch.h>
 #include <engine/Types.h>
 
@@ -16,8 +17,10 @@ class ScriptPlayer {
 public:
     ScriptPlayer(Trace& trace, int width, int height, int fps);
 
-    // The first native start-up (its events at frame 0, t 0).
-    void start();
+    // The first native start-up (its events at frame 0, t 0). With a
+    // startScene the view and the application are set up as the start-up
+    // does, and that scene runs directly in place of the title.
+    void start(const std::function<eng::Scene*()>& startScene = nullptr);
     // Runs the commands in order until `quit` or until the game ends the
     // director.
     void play(const std::vector<ScriptCommand>& commands);

@@ -1,5 +1,6 @@
 #include "Runner.h"
 
+#include <engine/Scene.h>
 #include <gtest/gtest.h>
 #include <sys/wait.h>
 
@@ -31,6 +32,16 @@ TEST(Runner, StartsOnTheTitleDirectly) {
     EXPECT_EQ(screen->str("via"), "direct");
     EXPECT_EQ(screen->f, 0);
     EXPECT_EQ(screen->t, 0);
+}
+
+TEST(Runner, StartSceneReplacesTheTitle) {
+    RunOptions o = freshOptions();
+    o.startScene = [] { return eng::Scene::create("Probe"); };
+    const TraceView tv(runScript(o, "wait 0.5\nbackground\n"));
+    EXPECT_EQ(tv.screens(), std::vector<std::string>{"Probe"});
+    EXPECT_EQ(tv.first("screen")->str("via"), "direct");
+    EXPECT_EQ(tv.first("screen")->f, 0);
+    EXPECT_TRUE(tv.first("director", "op", "stop-animation"));
 }
 
 TEST(Runner, BadLineRunsNothing) {

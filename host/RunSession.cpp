@@ -1,0 +1,72 @@
+#include "RunSession.h"
+
+#include <engine/Audio.h>
+#include <engine/Director.h>
+#include <engine/Observer.h>
+#include <engine/Settings.h>
+
+#include <filesystem>
+
+#include "Options.h"
+#include "shell/GameState.h"
+
+namespace {
+
+// A missing default folder is made; a named store's folder is the caller's.
+std::string storePath(const RunOptions& options) {
+    if (!options.store.empty()) return options.store;
+    const std::filesystem::path path = DefaultStorePath();
+    std::error_code ec;
+    if (path.has_parent_path()) std::filesystem::create_directories(path.parent_path(), ec);
+    return path.string();
+}
+
+std::string checkOptions(const RunOptions& o) {
+    if (o.width <= 0 || o.height <= 0) {
+        return "window size " + std::to_string(o.width) + "x" + std::to_string(o.height) +
+               " refused: both sides must be above zero";
+    }
+    if (o.fps <= 0) return "fps " + std::to_string(o.fps) + " refused: must be above zero";
+    return {};
+}
+
+template <class T>
+T* orDefault(T* given, T* fallback) {
+    return given ? given : fallback;
+}
+
+}  // namespace
+
+bool RunSession::prepare(const RunOptions& options, const std::string& script,
+                         std::vector<ScriptCommand>& commands, std::string& error) {
+    error = checkOptions(options);
+    return error.empty() && Script::parse(script, commands, error);
+}
+
+RunSession::RunSession(const RunOptions& options, Trace& trace, const RunBackends& backends) {
+    eng::setObserver(nullptr);
+    eng::Director::instance().purge();
+    ResetGameState();
+    eng::Audio::instance().reset();
+    eng::Platform& p = eng::Platform::current();
+    headless_.install(p, options.assets);
+    p.images = orDefault<eng::ImageLoader>(backends.images, &headless_.images);
+    p.text = orDefault<eng::TextMeasurer>(backends.text, &headless_.text);
+    p.audio = orDefault<eng::AudioDevice>(backends.audio, &headless_.audio);
+    p.renderer = backends.renderer;
+    p.host = &trace;
+    eng::setObserver(&trace);
+    eng::Settings::instance().open(storePath(options));
+}
+
+RunSession::~RunSession() {
+    eng::setObserver(nullptr);
+    eng::Director::instance().purge();
+    eng::Platform& p = eng::Platform::current();
+    p.images = nullptr;
+    p.text = nullptr;
+    p.audio = nullptr;
+    p.renderer = nullptr;
+    p.host = nullptr;
+    eng::Audio::instance().reset();
+}
