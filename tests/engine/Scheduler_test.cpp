@@ -79,6 +79,11 @@ const TimerCase kTimerCases[] = {
     {"one-shot 0 s fires on the second frame", 0.0f, false, 10, {"a.t@2"}},
     {"repeat 0 s fires every counted frame", 0.0f, true, 4, {"a.t@2", "a.t@3", "a.t@4"}},
     {"repeat 0.1 s", 0.1f, true, 20, {"a.t@7", "a.t@13", "a.t@19"}},
+    {"repeat 0.025 s carries the overshoot",
+     0.025f,
+     true,
+     10,
+     {"a.t@3", "a.t@4", "a.t@6", "a.t@7", "a.t@9", "a.t@10"}},
 };
 
 TEST_F(SchedulerTest, FiresOnTheExpectedFrames) {
