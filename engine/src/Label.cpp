@@ -1,22 +1,10 @@
 #include "engine/Label.h"
 
-#include <set>
-
 #include "Quad.h"
 #include "engine/Log.h"
 #include "engine/Platform.h"
 
 namespace eng {
-
-namespace {
-
-// One error line per missing font, however many labels use it.
-bool firstReportOf(const std::string& font) {
-    static std::set<std::string>* reported = new std::set<std::string>();
-    return reported->insert(font).second;
-}
-
-}  // namespace
 
 Label* Label::create(const std::string& text, const std::string& font, float size) {
     return createAndInit<Label>(text, font, size);
@@ -28,6 +16,9 @@ bool Label::init(const std::string& text, const std::string& font, float size) {
     font_ = font;
     fontSize_ = size;
     measure();
+    if (!fontFound_ && Platform::current().text)
+        logError("font \"%s\" not found: the label \"%s\" stays empty", font_.c_str(),
+                 text_.c_str());
     return true;
 }
 
@@ -41,12 +32,7 @@ void Label::measure() {
     Size size;
     TextMeasurer* measurer = Platform::current().text;
     fontFound_ = measurer && measurer->measure(font_, fontSize_, text_, size);
-    if (!fontFound_) {
-        size = Size();
-        if (measurer && firstReportOf(font_))
-            logError("font \"%s\" not found: its labels stay empty", font_.c_str());
-    }
-    setContentSize(size);
+    setContentSize(fontFound_ ? size : Size());
 }
 
 void Label::draw(Renderer& r, const Affine& world, uint8_t opacity) {
