@@ -114,6 +114,20 @@ TEST(Runner, QuitEndsTheRun) {
     EXPECT_FALSE(tv.first("tree"));
 }
 
+TEST(Runner, EndsWhenTheGameEndsTheDirector) {
+    const TraceView tv(play("back\nframe\nwait 1\ndump\n"));
+    const auto end = tv.first("director", "op", "end");
+    ASSERT_TRUE(end);
+    EXPECT_EQ(end->f, 1);
+    EXPECT_FALSE(tv.first("tree"));
+}
+
+TEST(Runner, TapNodePlaysTheTitleButton) {
+    const TraceView tv(play("wait 1\ntap-node play.png\nwait 2\n"));
+    EXPECT_EQ(tv.screens(), (std::vector<std::string>{"HelloWorld", "LevelScene"}));
+    for (const TraceEvent& e : tv.all("error")) EXPECT_NE(e.str("text").rfind("line ", 0), 0u);
+}
+
 TEST(Runner, SameScriptGivesTheSameTrace) {
     const std::string script =
         "wait 0.5\ntap 512 300\nwait 1.5\ndrag 100 100 400 300 5\npinch 512 384 100 300\n"
