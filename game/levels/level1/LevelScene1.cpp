@@ -1,10 +1,14 @@
 #include "levels/level1/LevelScene1.h"
 
-// STAND-IN: replaced by the hidden-object scene's class.
-eng::Scene* LevelScene1::scene() { return makeScene<LevelScene1>("LevelScene1"); }
+#include "levels/level1/Level1Content.h"
 
-bool LevelScene1::init() {
-    if (!eng::Layer::init()) return false;
-    readWindow();
-    return true;
+LevelScene1::LevelScene1()
+    : HiddenObjectScene("LevelScene1", LevelScene1Content, &LevelScene1::scene) {}
+
+LevelScene1* LevelScene1::create() {
+    return eng::createAndInit<LevelScene1>();
+}
+
+eng::Scene* LevelScene1::scene() {
+    return makeScene<LevelScene1>("LevelScene1");
 }

@@ -1,10 +1,9 @@
 #pragma once
-// STAND-IN: replaced by the hidden-object scene's class.
-#include "shell/ScreenLayer.h"
+#include "levels/level1/HiddenObjectScene.h"
 
-class LevelScene1 : public ScreenLayer {
+class LevelScene1 : public HiddenObjectScene {
 public:
-    LevelScene1() : ScreenLayer("LevelScene1") {}
+    LevelScene1();
+    static LevelScene1* create();
     static eng::Scene* scene();
-    bool init() override;
 };

@@ -1,0 +1,175 @@
+#pragma once
+// The hidden-object scene: search a scene picture for ten objects against a
+// two-minute clock, with hints, a clue, the inventory and the level-complete
+// popup. All twenty-four scene classes are this one behaviour; each derives
+// from it and hands over its SceneContent row.
+#include <array>
+
+#include "levels/level1/SceneContent.h"
+#include "shell/ScreenLayer.h"
+
+constexpr int SCENE_TIME = 120;  // seconds on the clock at set-up
+constexpr int HINTS_PER_SCENE = 3;
+constexpr int POINTS_PER_FIND = 10;
+constexpr int OBJ_TO_FIND = 100;
+constexpr int OBJ_FOUND = 101;
+constexpr int NEXT_FIVE_SHOWN = 1000;  // fiveCount once objects 6 to 10 are on show
+
+// The fit of a window: factors and fit size from the window-size table.
+struct WindowFit {
+    float scaleX = 1.0f;
+    float scaleY = 1.0f;
+    int width = 0;
+    int height = 0;
+    bool listed = false;
+};
+// A listed window gets factors 1.0 and itself as fit size; any other plays
+// the same way (the fit size is the window size, at least one pixel).
+WindowFit FitForWindow(eng::Size window);
+
+class HiddenObjectScene : public ScreenLayer {
+public:
+    bool init() override;
+    void onTouchesBegan(const eng::TouchSet& touches) override;
+    void onTouchesMoved(const eng::TouchSet& touches) override;
+    void onTouchesEnded(const eng::TouchSet& touches) override;
+    void onBackKey() override;
+
+    // Set-up.
+    void SelectedObject();
+
+    // The search. N is the object number, 1 to 10.
+    void Click_Object(int n);
+    void Click_Object_1() { Click_Object(1); }
+    void Click_Object_2() { Click_Object(2); }
+    void Click_Object_3() { Click_Object(3); }
+    void Click_Object_4() { Click_Object(4); }
+    void Click_Object_5() { Click_Object(5); }
+    void Click_Object_6() { Click_Object(6); }
+    void Click_Object_7() { Click_Object(7); }
+    void Click_Object_8() { Click_Object(8); }
+    void Click_Object_9() { Click_Object(9); }
+    void Click_Object_10() { Click_Object(10); }
+    void OpacityAnimation(int n);
+    void OpacityAnimation1() { OpacityAnimation(1); }
+    void OpacityAnimation2() { OpacityAnimation(2); }
+    void OpacityAnimation3() { OpacityAnimation(3); }
+    void OpacityAnimation4() { OpacityAnimation(4); }
+    void OpacityAnimation5() { OpacityAnimation(5); }
+    void OpacityAnimation6() { OpacityAnimation(6); }
+    void OpacityAnimation7() { OpacityAnimation(7); }
+    void OpacityAnimation8() { OpacityAnimation(8); }
+    void OpacityAnimation9() { OpacityAnimation(9); }
+    void OpacityAnimation10() { OpacityAnimation(10); }
+    void FiveCompleted();
+    void ShowNextFive();
+    void isScore();
+    void ShowHints();
+    void Timer();
+
+    // Buttons and popups.
+    void HomePopup();
+    void PausePopup();
+    void GameOver();
+    void SoundBtnClicked();
+    void PopUpSound();
+    void clicked_Yes();
+    void clicked_No();
+    void ResumeBtnClicked();
+    void Restart();
+    void goHome();
+
+    // End of the search.
+    void ClueFind();
+    void Inventory();
+    void LevelCompleted();
+    void goNext();
+    void Star1Effect() { StarEffect(star1); }
+    void Star2Effect() { StarEffect(star2); }
+    void Star3Effect() { StarEffect(star3); }
+    void StarSound();
+
+    // Read by tests.
+    const SceneContent& content() const { return content_; }
+    bool isSearchOpen() const;
+
+    // Fields, in the order of the scene's data model; touchPoint, winSize,
+    // ratioX and ratioY come from ScreenLayer. Nodes are owned by the engine.
+    eng::Size screenSize;
+    float fitScaleX = 1.0f;
+    float fitScaleY = 1.0f;
+    int fitHeight = 0;
+    int fitWidth = 0;
+    std::array<eng::MenuItemImage*, OBJECT_COUNT> objectItems{};
+    std::array<eng::Menu*, OBJECT_COUNT> objectMenus{};
+    int fiveCount = 0;
+    int nextFiveCount = 0;
+    int timeLeft = 0;
+    int clockSec = 0;
+    int clockMin = 0;
+    int score = 0;
+    std::array<int, OBJECT_COUNT> objectState{};
+    eng::Label* timeLabel = nullptr;
+    eng::Label* scoreLabel = nullptr;
+    eng::Label* plusTenLabel = nullptr;
+    eng::Label* resultScoreLabel = nullptr;
+    eng::Label* hintLabel = nullptr;
+    eng::Sprite* popupTitle = nullptr;
+    eng::Sprite* inventoryLabel = nullptr;
+    eng::Sprite* inventoryClue1 = nullptr;
+    eng::Sprite* inventoryClue2 = nullptr;
+    eng::Sprite* inventoryClue3 = nullptr;
+    eng::MenuItemImage* inventoryOk = nullptr;
+    eng::Sprite* panel = nullptr;
+    eng::Sprite* sceneBg = nullptr;
+    eng::Sprite* homeBtn = nullptr;
+    eng::Sprite* pauseBtn = nullptr;
+    eng::Sprite* soundBtn = nullptr;
+    eng::Sprite* hintBtn = nullptr;  // none without a chosen partner
+    eng::Sprite* star1 = nullptr;
+    eng::Sprite* star2 = nullptr;
+    eng::Sprite* star3 = nullptr;
+    std::array<eng::Sprite*, OBJECT_COUNT> thumbs{};
+    eng::MenuItemImage* clueItem = nullptr;
+    eng::Sprite* rightSign1 = nullptr;
+    eng::Sprite* rightSign2 = nullptr;
+    eng::Sprite* rightSign3 = nullptr;
+    eng::Sprite* popupBg = nullptr;
+    eng::Sprite* popupFrame = nullptr;
+    eng::MenuItemImage* popupItem1 = nullptr;
+    eng::MenuItemImage* popupItem2 = nullptr;
+    eng::MenuItemImage* popupItem3 = nullptr;
+    eng::Menu* popupMenu = nullptr;
+
+protected:
+    // name: the scene class (the screen's name); self: its scene factory,
+    // for Restart.
+    HiddenObjectScene(const char* name, const SceneContent& content, SceneFactory self);
+
+private:
+    void fitWindow();
+    void buildScenePicture();
+    void buildHud();
+    void buildThumbnails();
+    void handleHudTouch();
+    void spendHint();
+    void hideFoundObject(int n);
+    void scheduleAfterLastFind();
+    void ClueTapped();
+    void StarEffect(eng::Sprite* star);
+    void scheduleStars();
+    void playEffect(const char* file);
+    eng::Label* addHudLabel(const char* text, float size, ScenePoint at, int z);
+    eng::Label* addResultScore(ScenePoint at);
+    eng::MenuItemImage* addPopupButton(const char* file, ScenePoint at,
+                                       void (HiddenObjectScene::*op)());
+    void openPopupBackdrop(const char* title, eng::Vec2 titleAt, int titleZ, const char* frame,
+                           eng::Vec2 frameAt, int frameZ);
+    void addPopupMenu(std::initializer_list<eng::MenuItemImage*> items, int z);
+    void closePopup();
+    eng::Vec2 at(ScenePoint p) const { return design(p.x, p.y); }
+    eng::Vec2 inScenePicture(ScenePoint p) const;
+
+    const SceneContent& content_;
+    SceneFactory self_;
+};

@@ -1,0 +1,63 @@
+#pragma once
+// The data that sets one hidden-object scene apart from another: one
+// constant row per scene class, read by HiddenObjectScene. Columns that have
+// a default may be left out of a row.
+#include <array>
+
+#include "shell/ScreenLayer.h"
+
+// A point in the 1024 x 768 design space, or (for objects) in the scene
+// picture's own space. Doubles: fractional coordinates are multiplied in
+// double precision.
+struct ScenePoint {
+    double x = 0;
+    double y = 0;
+};
+
+// Design (512, 384): the window centre.
+inline constexpr ScenePoint WINDOW_CENTRE{512, 384};
+
+constexpr int OBJECT_COUNT = 10;
+constexpr int ROW_SIZE = 5;  // thumbnails shown at a time
+constexpr int INVENTORY_SLOTS = 4;
+
+struct SceneContent {
+    const char* scenePicture = nullptr;  // in a first scene, its first frame
+    const char* frameFormat = nullptr;   // one "%d", frames 1 to 5; null: a still picture
+    std::array<const char*, OBJECT_COUNT> objectPictures{};
+    std::array<ScenePoint, OBJECT_COUNT> objectPositions{};  // scene picture space
+    std::array<const char*, OBJECT_COUNT> thumbPictures{};
+    std::array<double, ROW_SIZE> thumbRow1X{};  // design x of thumbnails 1 to 5
+    std::array<double, ROW_SIZE> thumbRow2X{};  // design x of thumbnails 6 to 10
+    bool hasClue = false;  // the last finds lead to the clue instead of the inventory
+    const char* cluePicture = nullptr;
+    ScenePoint cluePosition{};
+    int clueZ = 25;               // the clue menu's z in the scene layer
+    float inventoryDelay = 3.9f;  // seconds from a find among 6 to 10 to Inventory (no clue)
+    // Panel, clue slots 1 to 3.
+    std::array<const char*, INVENTORY_SLOTS> inventoryPictures{};
+    std::array<ScenePoint, INVENTORY_SLOTS> inventoryPositions{};
+    int tickCount = 0;  // ticks over clue slots 1 to tickCount
+    SceneFactory nextScene = nullptr;
+    float findDelay = 0;                 // seconds from a find to its OpacityAnimation
+    int starSoundCount = 1;              // 1: after each star's bounce starts; 2: before and after
+    bool finishSoundOnComplete = false;  // LevelCompleted plays "Level_Finish.mp3" itself
+    int findSparkleZ = 5;
+    bool hintTapClick = true;    // a hint tap clicks
+    bool navClick = true;        // Restart, ResumeBtnClicked and goNext click
+    bool pauseOpenSound = true;  // PausePopup plays PopUpSound
+};
+
+// A row that names every picture it needs and every object position; checked at
+// compile time next to each row.
+constexpr bool IsCompleteRow(const SceneContent& c) {
+    if (!c.scenePicture) return false;
+    for (int i = 0; i < OBJECT_COUNT; ++i)
+        if (!c.objectPictures[i] || !c.thumbPictures[i]) return false;
+    for (const char* p : c.inventoryPictures)
+        if (!p) return false;
+    for (const ScenePoint& p : c.objectPositions)
+        if (p.x == 0 && p.y == 0) return false;  // a position left out
+    if (c.hasClue && !c.cluePicture) return false;
+    return c.tickCount >= 0 && c.tickCount <= 3 && (c.starSoundCount == 1 || c.starSoundCount == 2);
+}
