@@ -1,0 +1,90 @@
+// The partner choice, played by the headless runner: the portraits' pictures,
+// the ok button's states and where it leads by level, and the back key.
+#include <gtest/gtest.h>
+
+#include "ShellScenario.h"
+
+using namespace shell_test;
+
+namespace {
+
+struct ChoiceCase {
+    const char* taps;  // pictures tapped in turn, before ok
+    const char* bella;
+    const char* max;
+    int okOpacity;
+};
+
+const ChoiceCase kChoices[] = {
+    {"", "bella_01.png", "max_01.png", 100},
+    {"bella_01.png", "bella_02.png", "max_01.png", 255},
+    {"max_01.png", "bella_01.png", "max_02.png", 255},
+    {"bella_01.png max_01.png", "bella_01.png", "max_02.png", 255},
+    {"max_01.png bella_01.png", "bella_02.png", "max_01.png", 255},
+    {"bella_01.png bella_02.png", "bella_02.png", "max_01.png", 255},
+};
+
+std::string tapsOf(const std::string& pictures) {
+    std::string script, word;
+    for (char c : pictures + " ") {
+        if (c != ' ') {
+            word += c;
+        } else if (!word.empty()) {
+            script += "tap-node " + word + "\n";
+            word.clear();
+        }
+    }
+    return script;
+}
+
+TEST(ShellPartner, PortraitsAndOkFollowTheLastChoice) {
+    for (const ChoiceCase& c : kChoices) {
+        SCOPED_TRACE(c.taps);
+        const std::string taps = tapsOf(c.taps);
+        const TraceView trace(play(std::string(kToPartner) + taps + "dump\n"));
+        ASSERT_EQ(trace.screens().back(), "SelectOfficer");
+        const TraceEvent dump = dumps(trace).back();
+        const auto pictures = TraceView(std::vector<std::string>{dump.raw});
+        EXPECT_EQ(pictures.nodesWithPicture(c.bella).size(), 1u);
+        EXPECT_EQ(pictures.nodesWithPicture(c.max).size(), 1u);
+        EXPECT_EQ(nodeIn(dump, "ok.png").opacity, c.okOpacity);
+        // Every portrait tap clicks, after play and level 1.
+        EXPECT_EQ(clicks(trace), 2 + std::count(taps.begin(), taps.end(), '\n'));
+    }
+}
+
+TEST(ShellPartner, OkWithoutAPartnerOnlyClicks) {
+    const TraceView trace(
+        play(std::string(kToPartner) + "tap-node ok.png\nwait 0.1\ndump\nwait 1.5\n"));
+    EXPECT_EQ(clicks(trace), 3u);
+    EXPECT_EQ(nodeIn(dumps(trace).back(), "ok.png").sx, 1.0);  // no pulse
+    EXPECT_EQ(trace.screens().back(), "SelectOfficer");
+}
+
+TEST(ShellPartner, OkWithAPartnerFadesToTheLevelsFirstScene) {
+    const TraceView trace(play(std::string(kToPartner) +
+                               "tap-node bella_01.png\ntap-node max_01.png\n"
+                               "tap-node ok.png\nwait 1.5\n"));
+    const auto scene = trace.first("screen", "name", "LevelScene1");
+    ASSERT_TRUE(scene);
+    EXPECT_EQ(scene->str("via"), "fade");
+    EXPECT_EQ(scene->num("d"), 1.0);
+}
+
+TEST(ShellPartner, LevelWithoutItsScenesYetStaysHere) {
+    const TraceView trace(play(std::string(kToMap) +
+                                   "tap-node Level-4.png\nwait 1.2\n"
+                                   "tap-node max_01.png\ntap-node ok.png\nwait 1.5\n",
+                               {{"L4", 1004}}));
+    EXPECT_EQ(trace.screens().back(), "SelectOfficer");
+    EXPECT_TRUE(trace.first("log", "text", "LevelScene4 is not in this build yet"));
+}
+
+TEST(ShellPartner, BackKeyLeadsToTheMapAtOnce) {
+    const TraceView trace(
+        play(std::string(kToPartner) + "tap-node bella_01.png\nback\nwait 0.1\n"));
+    EXPECT_EQ(trace.screens().back(), "LevelScene");
+    EXPECT_EQ(trace.last("screen")->str("via"), "now");
+}
+
+}  // namespace
