@@ -8,7 +8,7 @@ namespace {
 
 // File names come from game data: they must stay inside the asset folder.
 bool staysInAssetFolder(const std::string& file) {
-    if (file.empty() || file[0] == '/') return false;
+    if (file[0] == '/') return false;
     size_t start = 0;
     while (start <= file.size()) {
         size_t end = file.find('/', start);
@@ -27,6 +27,10 @@ Platform& Platform::current() {
 }
 
 std::string Platform::resolve(const std::string& file) const {
+    if (file.empty()) {
+        logError("refused an empty file name");
+        return {};
+    }
     if (!staysInAssetFolder(file)) {
         logError("refused file name \"%s\": not inside the asset folder", file.c_str());
         return {};

@@ -5,6 +5,7 @@
 #include "TestPlatform.h"
 #include "engine/Director.h"
 #include "engine/Label.h"
+#include "engine/Layer.h"
 #include "engine/Scene.h"
 #include "engine/Sprite.h"
 
@@ -138,6 +139,19 @@ TEST_F(NodeTest, VisitDrawsNegativeZFirstHidesInvisibleAndMultipliesOpacity) {
     self->visit(platform.renderer, Affine(), 255);
     EXPECT_EQ(platform.renderer.frame, (std::vector<std::string>{"back.png 128", "self.png 128",
                                                                  "front.png 64", "text hi 128"}));
+}
+
+TEST_F(NodeTest, LayersFillTheWindowAndAColourLayerDrawsItsColourAndOpacity) {
+    Layer* plain = Layer::create();
+    EXPECT_EQ(plain->getContentSize(), Size(1024, 768));
+    EXPECT_EQ(plain->getAnchorPoint(), Vec2(0, 0));
+    LayerColor* shade = LayerColor::create({10, 20, 30, 100}, 200, 100);
+    shade->setPosition(5, 5);
+    shade->visit(platform.renderer, Affine(), 255);
+    EXPECT_EQ(platform.renderer.frame, (std::vector<std::string>{"solid 100"}));
+    const DrawVertex& topRight = platform.renderer.last[2];
+    EXPECT_EQ(Vec2(topRight.x, topRight.y), Vec2(205, 105));
+    EXPECT_EQ(topRight.color, (Color4{10, 20, 30, 100}));
 }
 
 TEST_F(NodeTest, SpritesAndLabelsTakeTheirSizeFromPictureAndText) {

@@ -54,7 +54,9 @@ public:
     void stopAnimation();
     void startAnimation();
     bool isAnimating() const { return animating_; }
-    void end();  // the application ends: purges the engine and asks the host to close
+    // The application ends: the scenes leave the stage and no frame runs any
+    // more; the host sees hasEnded and closes (purge is the host's to call).
+    void end();
     bool hasEnded() const { return ended_; }
 
     // --- input (from the host, delivered at the next frame)
