@@ -11,6 +11,7 @@
 #include "levels/level1/ClosingScene.h"
 #include "levels/level1/LevelScene1.h"
 #include "levels/level1/Puzzle1.h"
+#include "shell/GameState.h"
 #include "shell/LevelScene.h"
 #include "support/TraceView.h"
 
@@ -150,6 +151,11 @@ TEST(Arrest, RightButtonFollowsCorrectArrestSide) {
         EXPECT_EQ(nodes(dump, c.suspect).size(), 1u);
         EXPECT_EQ(nodes(dump, "level01_jail_bg.png").size(), 1u);
 
+        // The hidden buttons take no more taps.
+        const TraceView after(run(c, tap(c.rightButton) + tap(c.wrongButton) + "wait 1.5\n"));
+        EXPECT_FALSE(after.first("effect", "file", "Wrong_tap.wav"));
+        EXPECT_EQ(after.screens().size(), 1u);
+
         const TraceView wrong(run(c, tap(c.wrongButton) + "dump\n"));
         EXPECT_EQ(wrong.all("effect", "file", "Wrong_tap.wav").size(), 1u);
         EXPECT_TRUE(nodes(*wrong.last("tree"), c.suspect).empty());
@@ -276,6 +282,24 @@ TEST(Arrest, JailTimingTables) {
         EXPECT_DOUBLE_EQ(entered[1].num("d"), 1.0);
         EXPECT_NEAR(entered[1].t, stored[0].t, 1.5 / 60);
     }
+}
+
+// Sound off: not a sound, the same road and times.
+TEST(Arrest, SilentWithSoundOffOnTheSameTimes) {
+    Closing c = puzzle1();
+    c.scene = [] {
+        MUSIC = 0;
+        return Puzzle1::scene();
+    };
+    const TraceView wrong(run(c, tap(c.wrongButton) + "wait 1.5\n"));
+    EXPECT_TRUE(wrong.all("effect").empty());
+    ASSERT_EQ(wrong.screens().size(), 2u);
+    const TraceView right(run(c, tap(c.rightButton) + "dump\nwait 6.5\n"));
+    EXPECT_TRUE(right.all("effect").empty());
+    const auto stored = right.all("store");
+    ASSERT_EQ(stored.size(), 1u);
+    const double picked = right.first("tree")->t;  // stamped with the tap's up frame
+    EXPECT_NEAR(stored[0].t - picked, 5.9, 4.0 / 60);
 }
 
 TEST(Arrest, BackKeyDuringTheJailLeavesAtOnceStoringNothing) {
