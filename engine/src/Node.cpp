@@ -31,6 +31,11 @@ Node::~Node() {
     Director& d = Director::instance();
     d.scheduler().unscheduleAll(this);
     d.actionManager().removeAllFromTarget(this);
+    // Normally off the stage by now; never leave a dead node marked as on it.
+    if (running_) {
+        d.scheduler().setTargetRunning(this, false);
+        d.actionManager().setTargetRunning(this, false);
+    }
     for (Node* c : children_) {
         c->parent_ = nullptr;
         c->release();
