@@ -1,5 +1,7 @@
 #include "levels/level1/ClosingScene.h"
 
+#include <initializer_list>
+
 #include "shell/GameState.h"
 #include "shell/LevelScene.h"
 
