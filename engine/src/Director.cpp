@@ -255,7 +255,7 @@ void Director::purge() {
     scheduler_ = Scheduler();
     actions_ = ActionManager();
     touches_.reset();
-    textures_.removeAllTextures();
+    textures_.purge();
     queuedTouches_.clear();
     queuedBack_ = 0;
     foregroundListeners_.clear();

@@ -52,6 +52,11 @@ void TextureCache::removeAllTextures() {
     textures_.clear();
 }
 
+void TextureCache::purge() {
+    removeAllTextures();
+    loads_ = 0;
+}
+
 TextureCache::~TextureCache() {
     removeAllTextures();
 }

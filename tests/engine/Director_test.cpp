@@ -282,6 +282,7 @@ TEST_F(DirectorTest, PurgeLeavesEverySceneQuietlyAndResetsTheDirector) {
     EXPECT_FALSE(d.isPaused() || d.isFading() || d.hasView() || d.isSwitchPending());
     EXPECT_EQ(d.frames(), 0);
     EXPECT_EQ(d.getWinSize(), Size());
+    EXPECT_EQ(d.textureCache().loadsPerformed(), 0u);
     EXPECT_EQ(Node::create()->debugId(), 1);
 }
 

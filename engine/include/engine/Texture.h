@@ -42,6 +42,8 @@ public:
     // Reloads every texture in place (after the drawing surface was lost).
     void reloadAllTextures();
     void removeAllTextures();
+    // A fresh run: no textures, no loads counted.
+    void purge();
     size_t count() const { return textures_.size(); }
     // Number of file loads performed since start (tests and benchmarks).
     size_t loadsPerformed() const { return loads_; }
