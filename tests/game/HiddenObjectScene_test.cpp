@@ -454,3 +454,36 @@ TEST(WindowFit, TableGivesFactorsOneAndItselfOthersTheWindowSize) {
     EXPECT_EQ(zero.width, 1);
     EXPECT_EQ(zero.height, 1);
 }
+
+TEST(HiddenObjectScene, NextFiveIgnoreTapsUntilTheyAreShown) {
+    const SceneContent& row = LevelScene1Content;
+    const TraceView tv(runScene(&LevelScene1::scene,
+                                "wait 1.1\n" + findObjects(row, 6, 6) + findObjects(row, 1, 5) +
+                                    "wait 2.3\n" + findObjects(row, 6, 6) + "wait 0.3\n" +
+                                    findObjects(row, 6, 6) + "wait 1.0\ndump\n"));
+    const auto finds = effectTimes(tv, "Correct_tap.wav");
+    ASSERT_EQ(finds.size(), 6u);
+    EXPECT_GT(finds[5], effectTimes(tv, "fire.mp3").at(0));
+    // Clicks: five finds and the one find of object 6; the early taps were silent.
+    EXPECT_EQ(effectTimes(tv, "Button Tap.wav").size(), 6u);
+    EXPECT_EQ(nodeShowing(tv, "L1_thumb_6.png").opacity, 80);
+    EXPECT_NEAR(nodeShowing(tv, "L1_thumb_6.png").y, 48.47625, POS_EPS);
+    EXPECT_EQ(nodeShowing(tv, "L1_thumb_1.png").opacity, 0);
+}
+
+TEST(HiddenObjectScene, WithSoundOffASceneStillShowsSoundOnAndItsFirstTapSwitchesOn) {
+    RunOptions o = options();
+    o.startScene = [] {
+        Officer = OFFICER_MAX;
+        MUSIC = 0;
+        return LevelScene1::scene();
+    };
+    const TraceView tv(runScript(o, "wait 1.1\ndump\ntap-node Sound_on.png\ndump\n"));
+    EXPECT_EQ(TraceView({tv.first("tree")->raw}).nodesWithPicture("male-hint.png").size(), 1u);
+    EXPECT_EQ(TraceView({tv.first("tree")->raw}).nodesWithPicture("Sound_on.png").size(), 1u);
+    const auto play = tv.last("music", "op", "play");
+    ASSERT_TRUE(play);
+    EXPECT_EQ(play->str("file"), "BGM.mp3");
+    EXPECT_EQ(tv.nodesWithPicture("Sound_on.png").size(), 1u);
+    EXPECT_TRUE(effectTimes(tv, "Button Tap.wav").empty());
+}
