@@ -120,6 +120,7 @@ TEST(HiddenObjectScene, LevelScene1FromThePartnerChoiceToTheNextScene) {
     const RunResult r = runScript(options(), script);
     const TraceView tv(r);
     ASSERT_EQ(r.exitStatus, 0);
+    EXPECT_FALSE(tv.first("error")) << tv.first("error")->raw;
     const auto screens = tv.screens();
     ASSERT_GE(screens.size(), 2u);
     EXPECT_EQ(screens[screens.size() - 2], "LevelScene1");
@@ -165,6 +166,7 @@ TEST(HiddenObjectScene, ClueSceneShowsTheClueAndTicksItsSlots) {
                                             "tap-node level_next.png\nwait 1.2\n");
     const TraceView tv(r);
     ASSERT_EQ(r.exitStatus, 0);
+    EXPECT_FALSE(tv.first("error")) << tv.first("error")->raw;
     // Before the tap: the clue pulses at its design point, in a menu at z 25.
     const TraceView first(std::vector<std::string>{tv.first("tree")->raw});
     const auto clue = nodeShowing(first, "level-01_03_clue 3.png");
