@@ -122,8 +122,12 @@ void Scheduler::stepTimers(float dt) {
 
 void Scheduler::compact() {
     std::erase_if(timers_, [](const Timer& t) { return !t.alive; });
+    // Scheduled during this step: counting starts with the next frame, as for
+    // a timer scheduled between frames, so chained timers do not drift.
     for (Timer& t : added_) {
-        if (t.alive) timers_.push_back(std::move(t));
+        if (!t.alive) continue;
+        t.started = isRunning(t.target);
+        timers_.push_back(std::move(t));
     }
     added_.clear();
     std::erase_if(updates_, [](const Update& u) { return !u.alive; });

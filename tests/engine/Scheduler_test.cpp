@@ -133,7 +133,7 @@ TEST_F(SchedulerTest, CallbackUnschedulesItselfAndOthers) {
     EXPECT_EQ(sched_.timerCount(), 0u);
 }
 
-TEST_F(SchedulerTest, TimerMadeInACallbackStartsCountingNextStep) {
+TEST_F(SchedulerTest, TimerMadeInACallbackCountsFromTheNextFrame) {
     Recorder* a = node("a");
     schedule(a, "first", 0.0f, false, [&] { schedule(a, "second", 0.0f, false); });
     EXPECT_TRUE(sched_.isScheduled(a, "first"));
@@ -142,7 +142,7 @@ TEST_F(SchedulerTest, TimerMadeInACallbackStartsCountingNextStep) {
     run(1);
     EXPECT_TRUE(sched_.isScheduled(a, "second"));
     run(5);
-    EXPECT_EQ(log_, (std::vector<std::string>{"a.first@2", "a.second@4"}));
+    EXPECT_EQ(log_, (std::vector<std::string>{"a.first@2", "a.second@3"}));
 }
 
 TEST_F(SchedulerTest, OneShotMayScheduleItselfAgainFromItsCallback) {
@@ -153,7 +153,7 @@ TEST_F(SchedulerTest, OneShotMayScheduleItselfAgainFromItsCallback) {
     };
     schedule(a, "t", 0.1f, false, again);
     run(30);
-    EXPECT_EQ(log_, (std::vector<std::string>{"a.t@7", "a.t@14", "a.t@21"}));
+    EXPECT_EQ(log_, (std::vector<std::string>{"a.t@7", "a.t@13", "a.t@19"}));
 }
 
 TEST_F(SchedulerTest, OffStageTargetDoesNotCount) {
