@@ -61,14 +61,25 @@ TEST(ShellPartner, OkWithoutAPartnerOnlyClicks) {
     EXPECT_EQ(trace.screens().back(), "SelectOfficer");
 }
 
-TEST(ShellPartner, OkWithAPartnerFadesToTheLevelsFirstScene) {
-    const TraceView trace(play(std::string(kToPartner) +
-                               "tap-node bella_01.png\ntap-node max_01.png\n"
-                               "tap-node ok.png\nwait 1.5\n"));
-    const auto scene = trace.first("screen", "name", "LevelScene1");
-    ASSERT_TRUE(scene);
-    EXPECT_EQ(scene->str("via"), "fade");
-    EXPECT_EQ(scene->num("d"), 1.0);
+TEST(ShellPartner, OkFadesToTheFirstSceneWithThePartnersHint) {
+    const struct {
+        const char* taps;
+        const char* hint;
+    } cases[] = {{"bella_01.png max_01.png", "male-hint.png"},
+                 {"max_01.png bella_01.png", "female-hint.png"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.taps);
+        const TraceView trace(
+            play(std::string(kToPartner) + tapsOf(c.taps) + "tap-node ok.png\nwait 1.5\ndump\n"));
+        const auto scene = trace.first("screen", "name", "LevelScene1");
+        ASSERT_TRUE(scene);
+        EXPECT_EQ(scene->str("via"), "fade");
+        EXPECT_EQ(scene->num("d"), 1.0);
+        EXPECT_EQ(clicks(trace), 5u);
+        EXPECT_FALSE(TraceView(std::vector<std::string>{dumps(trace).back().raw})
+                         .nodesWithPicture(c.hint)
+                         .empty());
+    }
 }
 
 TEST(ShellPartner, LevelWithoutItsScenesYetStaysHere) {

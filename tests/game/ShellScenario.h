@@ -1,16 +1,48 @@
 #pragma once
 // Shared by the shell's scenario tests: runs with a clean or preset store
 // and picks nodes out of a run's dumps.
+#include <engine/Engine.h>
 #include <gtest/gtest.h>
+#include <headless/HeadlessPlatform.h>
 
 #include <fstream>
 #include <string>
 #include <utility>
 #include <vector>
 
+#include "shell/GameState.h"
 #include "support/TraceView.h"
 
 namespace shell_test {
+
+constexpr double kFrame = 1.0 / 60;
+
+// The engine on the headless backend without the runner, for what a script
+// cannot set up (the sound off, a layer's own fields).
+class EngineFixture : public ::testing::Test {
+protected:
+    void SetUp() override {
+        eng::Director::instance().purge();
+        eng::Audio::instance().reset();
+        platform_.install(eng::Platform::current(), CLUELINE_DEFAULT_ASSETS);
+        eng::Settings::instance().open(TempStorePath());
+    }
+    void TearDown() override {
+        eng::Director::instance().purge();
+        eng::AutoreleasePool::instance().drain();
+        eng::Platform& p = eng::Platform::current();
+        p.images = nullptr;
+        p.text = nullptr;
+        p.audio = nullptr;
+        eng::Audio::instance().reset();
+        eng::Settings::instance().closeForTests();
+        ResetGameState();
+    }
+    static void frames(int n) {
+        for (int i = 0; i < n; ++i) eng::Director::instance().mainLoop(float(kFrame));
+    }
+    eng::HeadlessPlatform platform_;
+};
 
 using Markers = std::vector<std::pair<std::string, int>>;
 

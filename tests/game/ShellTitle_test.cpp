@@ -12,8 +12,6 @@ using namespace shell_test;
 
 namespace {
 
-constexpr double kFrame = 1.0 / 60;
-
 TEST(ShellTitle, PlayButtonSlidesInAndFirstPulseGrowsFromOne) {
     const TraceView trace(play("wait 1.9\ndump\nwait 0.6\ndump\n"));
     const auto d = dumps(trace);
@@ -93,34 +91,15 @@ TEST(ShellTitle, SecondStartUpKeepsTheScreen) {
 
 // The title built directly on the engine, for what the trace cannot set up:
 // the sound off, and the count of running actions.
-class TitleOnEngine : public ::testing::Test {
+class TitleOnEngine : public EngineFixture {
 protected:
-    void SetUp() override {
-        eng::Director::instance().purge();
-        eng::Audio::instance().reset();
-        platform_.install(eng::Platform::current(), CLUELINE_DEFAULT_ASSETS);
-        eng::Director::instance().setFrameSize({1024, 768});
-    }
-    void TearDown() override {
-        eng::Director::instance().purge();
-        eng::AutoreleasePool::instance().drain();
-        eng::Platform& p = eng::Platform::current();
-        p.images = nullptr;
-        p.text = nullptr;
-        p.audio = nullptr;
-        eng::Audio::instance().reset();
-        ResetGameState();
-    }
     HelloWorld* runTitle() {
+        eng::Director::instance().setFrameSize({1024, 768});
         eng::Director::instance().runWithScene(HelloWorld::scene());
         frames(1);
         eng::Scene* scene = eng::Director::instance().getRunningScene();
         return scene ? static_cast<HelloWorld*>(scene->getChildren().front()) : nullptr;
     }
-    static void frames(int n) {
-        for (int i = 0; i < n; ++i) eng::Director::instance().mainLoop(float(kFrame));
-    }
-    eng::HeadlessPlatform platform_;
 };
 
 TEST_F(TitleOnEngine, SoundOffStopsEffectsAndMusic) {
