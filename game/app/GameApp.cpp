@@ -2,14 +2,15 @@
 
 #include <engine/Engine.h>
 
-#include "app/NativeStart.h"
 #include "shell/HelloWorld.h"
 
 bool GameApp::applicationDidFinishLaunching() {
+    // The engine's defaults stand: no design resolution, frame rate or interval is set.
     eng::Director::instance().runWithScene(HelloWorld::scene());
     return true;
 }
 
+// Music is paused and resumed whatever MUSIC holds; stopped music stays stopped.
 void GameApp::applicationDidEnterBackground() {
     eng::Director::instance().stopAnimation();
     eng::Audio::instance().pauseBackgroundMusic();
@@ -18,16 +19,4 @@ void GameApp::applicationDidEnterBackground() {
 void GameApp::applicationWillEnterForeground() {
     eng::Director::instance().startAnimation();
     eng::Audio::instance().resumeBackgroundMusic();
-}
-
-void NativeStart(int width, int height) {
-    eng::Director& director = eng::Director::instance();
-    if (director.hasView()) {
-        director.surfaceRecreated();
-        return;
-    }
-    director.setFrameSize(eng::Size(float(width), float(height)));
-    // Exactly one GameApp per process; it is never destroyed.
-    if (!eng::Application::shared()) new GameApp();
-    eng::Application::shared()->run();
 }
