@@ -9,6 +9,13 @@ constexpr float DESIGN_HEIGHT = 768;
 
 using SceneFactory = eng::Scene* (*)();
 
+// A point in the design space (or, for hidden objects, in the scene
+// picture's own space), in double: fractional places narrow exactly once.
+struct DesignPoint {
+    double x = 0;
+    double y = 0;
+};
+
 class ScreenLayer : public eng::Layer {
 public:
     eng::Vec2 touchPoint;  // last touch, drawing coordinates
@@ -36,6 +43,7 @@ protected:
     float designX(double x) const { return float(x * double(ratioX)); }
     float designY(double y) const { return float(y * double(ratioY)); }
     eng::Vec2 design(double x, double y) const { return {designX(x), designY(y)}; }
+    eng::Vec2 design(DesignPoint p) const { return design(p.x, p.y); }
     eng::Vec2 windowCentre() const { return {winSize.width * 0.5f, winSize.height * 0.5f}; }
     // A sprite at a window position, scaled (ratioX, ratioY), added at z.
     eng::Sprite* addPicture(const char* file, eng::Vec2 pos, int z = 0);

@@ -79,11 +79,11 @@ int parentZ(const TraceView& tv, const TraceView::DumpNode& node) {
 }
 
 // HUD label places on a 1024 x 768 window.
-constexpr ScenePoint CLOCK_AT{873.545288, 75.470551};
-constexpr ScenePoint SCORE_AT{870.464844, 36.559849};
+constexpr DesignPoint CLOCK_AT{873.545288, 75.470551};
+constexpr DesignPoint SCORE_AT{870.464844, 36.559849};
 
 // The label at a design point (1024 x 768) in the last dump.
-TraceView::DumpNode textAt(const TraceView& tv, ScenePoint p) {
+TraceView::DumpNode textAt(const TraceView& tv, DesignPoint p) {
     for (const auto& n : tv.lastTree())
         if (!n.text.empty() && std::abs(n.x - p.x) < POS_EPS && std::abs(n.y - p.y) < POS_EPS)
             return n;
@@ -390,7 +390,7 @@ TEST(HiddenObjectScene, ObjectsSitAtTheirPlacesInTheScenePicture) {
             for (int n = 1; n <= 10; ++n) {
                 // The picture fills the window: its scale is (W / 1024, H / 768).
                 const auto node = nodeShowing(tv, objectPicture(*rows[s], n));
-                const ScenePoint p = rows[s]->objectPositions[n - 1];
+                const DesignPoint p = rows[s]->objectPositions[n - 1];
                 EXPECT_NEAR(node.x, p.x * w / 1024, POS_EPS) << w << " scene " << s << " " << n;
                 EXPECT_NEAR(node.y, p.y * h / 768, POS_EPS) << w << " scene " << s << " " << n;
             }

@@ -9,13 +9,6 @@ enum class ArrestSide { Left, Right };
 // all three steps' timers together.
 enum class JailTiming { Chained, AllAtOnce };
 
-// A design point, kept in double so that fractional places narrow exactly
-// as the screen layer's design() does.
-struct DesignPoint {
-    double x;
-    double y;
-};
-
 struct ArrestContent {
     const char* lineupPicture;
     ArrestSide correctArrestSide;

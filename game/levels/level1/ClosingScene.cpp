@@ -61,8 +61,8 @@ void ClosingScene::ArrestSuspect() {
         eng::MenuItemImage::create(ARREST_BUTTON, ARREST_BUTTON, rightOnLeft ? jail : wrong);
     auto* right =
         eng::MenuItemImage::create(ARREST_BUTTON, ARREST_BUTTON, rightOnLeft ? wrong : jail);
-    left->setPosition(design(LEFT_BUTTON.x, LEFT_BUTTON.y));
-    right->setPosition(design(RIGHT_BUTTON.x, RIGHT_BUTTON.y));
+    left->setPosition(design(LEFT_BUTTON));
+    right->setPosition(design(RIGHT_BUTTON));
     arrestCorrectItem = rightOnLeft ? left : right;
     arrestWrongItem = rightOnLeft ? right : left;
 
@@ -76,7 +76,7 @@ void ClosingScene::ArrestSuspect() {
 void ClosingScene::WrongMatch() {
     playEffect("Wrong_tap.wav");
     resultPic =
-        addPicture("wrong match found.png", design(WRONG_STAMP.x, WRONG_STAMP.y), WRONG_STAMP_Z);
+        addPicture("wrong match found.png", design(WRONG_STAMP), WRONG_STAMP_Z);
     popStamp(resultPic);
     scheduleStep("Repeat", arrest_.restartDelay, &ClosingScene::Repeat);
 }
@@ -95,10 +95,10 @@ void ClosingScene::JailSuspect() {
     const int z = arrest_.jailZ;
     puzzleBg = addPicture("level01_jail_bg.png", windowCentre(), z);
     const DesignPoint start = arrest_.jailSuspectStart;
-    jailSuspect = addPicture(arrest_.jailSuspectPicture, design(start.x, start.y), z);
-    jailBars = addPicture("level01_jail_jail.png", design(BARS_START.x, BARS_START.y), z);
+    jailSuspect = addPicture(arrest_.jailSuspectPicture, design(start), z);
+    jailBars = addPicture("level01_jail_jail.png", design(BARS_START), z);
     arrestedStamp =
-        addPicture("level01_jail_Arrested.png", design(ARRESTED_STAMP.x, ARRESTED_STAMP.y), z);
+        addPicture("level01_jail_Arrested.png", design(ARRESTED_STAMP), z);
     arrestedStamp->setScale(0);
 
     scheduleStep("SuspectCame", SUSPECT_CAME_DELAY, &ClosingScene::SuspectCame);
@@ -110,7 +110,7 @@ void ClosingScene::JailSuspect() {
 
 void ClosingScene::SuspectCame() {
     jailSuspect->runAction(eng::EaseBackInOut::create(
-        eng::MoveTo::create(SUSPECT_SLIDE, design(SUSPECT_END.x, SUSPECT_END.y))));
+        eng::MoveTo::create(SUSPECT_SLIDE, design(SUSPECT_END))));
     if (arrest_.jailTiming == JailTiming::Chained) {
         scheduleStep("SuspectJail", CHAINED_JAIL_DELAY, &ClosingScene::SuspectJail);
         scheduleStep("SuspectArrest", CHAINED_ARREST_DELAY, &ClosingScene::SuspectArrest);
@@ -118,7 +118,7 @@ void ClosingScene::SuspectCame() {
 }
 
 void ClosingScene::SuspectJail() {
-    jailBars->runAction(eng::MoveTo::create(BARS_DROP, design(BARS_END.x, BARS_END.y)));
+    jailBars->runAction(eng::MoveTo::create(BARS_DROP, design(BARS_END)));
     scheduleStep("ArrestSound", VAULT_DELAY, &ClosingScene::ArrestSound);
 }
 

@@ -28,19 +28,19 @@ bool DragPuzzleScene::init() {
     readWindow();
 
     puzzleBg = addPicture(puzzle_.background, windowCentre());
-    if (puzzle_.outline) puzzleOutline = addPicture(puzzle_.outline, at(puzzle_.outlinePlace));
-    dragDot = addPicture(DOT, at(DOT_PARKING));
+    if (puzzle_.outline) puzzleOutline = addPicture(puzzle_.outline, design(puzzle_.outlinePlace));
+    dragDot = addPicture(DOT, design(DOT_PARKING));
     dragDot->setOpacity(0);
     for (size_t i = 0; i < count; ++i) {
         char file[128];
         std::snprintf(file, sizeof file, puzzle_.pieceFormat, int(i + 1));
         pieces.push_back(addPicture(file, {}));
-        pieces.back()->setPosition(at(puzzle_.pieces[i].pieceStart));
+        pieces.back()->setPosition(design(puzzle_.pieces[i].pieceStart));
     }
     for (size_t i = 0; i < count; ++i) {
         targetDots.push_back(addPicture(DOT, {}, TARGET_DOT_Z));
         targetDots.back()->setOpacity(0);
-        targetDots.back()->setPosition(at(puzzle_.pieces[i].targetPosition));
+        targetDots.back()->setPosition(design(puzzle_.pieces[i].targetPosition));
     }
     return true;
 }
@@ -67,7 +67,7 @@ void DragPuzzleScene::onTouchesMoved(const eng::TouchSet& touches) {
 }
 
 void DragPuzzleScene::snap(int index) {
-    pieces[index]->setPosition(at(puzzle_.pieces[index].snapPosition));
+    pieces[index]->setPosition(design(puzzle_.pieces[index].snapPosition));
     // A check still pending keeps its first time and then sees this snap too.
     scheduleOnce("PuzzleCompleted", COMPLETION_CHECK_DELAY, [this](float) { PuzzleCompleted(); });
     dragPiece = 0;
@@ -80,8 +80,8 @@ void DragPuzzleScene::onTouchesEnded(const eng::TouchSet& touches) {
     if (dragPiece == 0) return;
     const int index = dragPiece - 1;
     dragPiece = 0;
-    dragDot->setPosition(at(DOT_PARKING));
-    pieces[index]->setPosition(at(puzzle_.pieces[index].pieceStart));
+    dragDot->setPosition(design(DOT_PARKING));
+    pieces[index]->setPosition(design(puzzle_.pieces[index].pieceStart));
 }
 
 void DragPuzzleScene::PuzzleCompleted() {
@@ -90,7 +90,7 @@ void DragPuzzleScene::PuzzleCompleted() {
     if (puzzle_.completionSound && MUSIC == 1)
         eng::Audio::instance().playEffect(puzzle_.completionSound, false);
     // Created last, drawn over the pieces.
-    resultPic = addPicture(puzzle_.solvedPicture, at(SOLVED_PLACE));
+    resultPic = addPicture(puzzle_.solvedPicture, design(SOLVED_PLACE));
     afterSolved();
 }
 

@@ -33,7 +33,6 @@ protected:
     std::vector<bool> placed;  // set on the snap, never cleared
 
 private:
-    eng::Vec2 at(DesignPoint p) const { return design(p.x, p.y); }
     void snap(int index);
 
     const PuzzleContent& puzzle_;

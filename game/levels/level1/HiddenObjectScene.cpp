@@ -25,15 +25,15 @@ static_assert(std::size(WINDOW_SIZES) == 23);
 constexpr double THUMB_HIDDEN_Y = -48.47625;  // below the window's lower edge
 constexpr double THUMB_SHOWN_Y = 48.47625;
 constexpr uint8_t THUMB_FOUND_OPACITY = 80;
-constexpr ScenePoint FAR_AWAY{1000000, 1000000};  // out of the picture: no longer tappable
+constexpr DesignPoint FAR_AWAY{1000000, 1000000};  // out of the picture: no longer tappable
 constexpr eng::Color3 YELLOW{255, 255, 0};
 constexpr eng::Color3 BLACK{0, 0, 0};
 constexpr const char* FONT = "Arial";
 
 // Ticks over clue slots 1 to 3; stars of the level-complete popup.
-constexpr ScenePoint TICK_POSITIONS[3] = {
+constexpr DesignPoint TICK_POSITIONS[3] = {
     {330.254578, 413.831543}, {512, 413.831543}, {692.772644, 413.831543}};
-constexpr ScenePoint STAR_POSITIONS[3] = {
+constexpr DesignPoint STAR_POSITIONS[3] = {
     {344.197601, 492.706787}, {515.891052, 491.734009}, {685.639038, 491.734009}};
 constexpr float STAR_DELAYS[3] = {0.1f, 0.5f, 0.9f};
 
@@ -172,9 +172,9 @@ void HiddenObjectScene::buildHud() {
 
 // Yellow, skewed by the design factors in degrees and not scaled, so the
 // text keeps its font size on every window.
-eng::Label* HiddenObjectScene::addHudLabel(const char* text, float size, ScenePoint p, int z) {
+eng::Label* HiddenObjectScene::addHudLabel(const char* text, float size, DesignPoint p, int z) {
     eng::Label* label = eng::Label::create(text, FONT, size);
-    label->setPosition(at(p));
+    label->setPosition(design(p));
     label->setSkewX(ratioX);
     label->setSkewY(ratioY);
     label->setColor(YELLOW);
@@ -182,7 +182,7 @@ eng::Label* HiddenObjectScene::addHudLabel(const char* text, float size, ScenePo
     return label;
 }
 
-eng::Vec2 HiddenObjectScene::inScenePicture(ScenePoint p) const {
+eng::Vec2 HiddenObjectScene::inScenePicture(DesignPoint p) const {
     const float kx = winSize.width / float(fitWidth);
     const float ky = winSize.height / float(fitHeight);
     return {float(double(kx) * p.x), float(double(ky) * p.y)};
@@ -317,7 +317,7 @@ void HiddenObjectScene::OpacityAnimation(int n) {
     if (n < 1 || n > OBJECT_COUNT) return;
     eng::Sprite* thumb = thumbs[n - 1];
     thumb->setOpacity(THUMB_FOUND_OPACITY);
-    objectItems[n - 1]->setPosition(at(FAR_AWAY));
+    objectItems[n - 1]->setPosition(design(FAR_AWAY));
     eng::ParticleSystem* sparkle = eng::ParticleSystem::create("right.plist");
     addChild(sparkle, content_.findSparkleZ);
     sparkle->setPosition(thumb->getPosition());
@@ -395,10 +395,10 @@ void HiddenObjectScene::openPopupBackdrop(const char* title, eng::Vec2 titleAt, 
 }
 
 // Popup buttons: one picture for both states, not scaled.
-eng::MenuItemImage* HiddenObjectScene::addPopupButton(const char* file, ScenePoint p, Op op) {
+eng::MenuItemImage* HiddenObjectScene::addPopupButton(const char* file, DesignPoint p, Op op) {
     eng::MenuItemImage* item =
         eng::MenuItemImage::create(file, file, [this, op](eng::MenuItemImage*) { (this->*op)(); });
-    item->setPosition(at(p));
+    item->setPosition(design(p));
     return item;
 }
 
@@ -408,9 +408,9 @@ void HiddenObjectScene::addPopupMenu(std::initializer_list<eng::MenuItemImage*> 
     addChild(popupMenu, z);
 }
 
-eng::Label* HiddenObjectScene::addResultScore(ScenePoint p) {
+eng::Label* HiddenObjectScene::addResultScore(DesignPoint p) {
     resultScoreLabel = eng::Label::create(Formatted(score), FONT, 60);
-    resultScoreLabel->setPosition(at(p));
+    resultScoreLabel->setPosition(design(p));
     resultScoreLabel->setScale(ratioX, ratioY);
     resultScoreLabel->setColor(BLACK);
     addChild(resultScoreLabel, 51);
@@ -521,7 +521,7 @@ void HiddenObjectScene::onBackKey() {
 void HiddenObjectScene::ClueFind() {
     if (nextFiveCount != ROW_SIZE) return;
     PopUpSound();
-    const eng::Vec2 where = at(content_.cluePosition);
+    const eng::Vec2 where = design(content_.cluePosition);
     clueItem = eng::MenuItemImage::create(content_.cluePicture, content_.cluePicture,
                                           [this](eng::MenuItemImage*) { ClueTapped(); });
     clueItem->setPosition(where);
@@ -546,10 +546,10 @@ void HiddenObjectScene::Inventory() {
                                             &inventoryClue3};
     for (int i = 0; i < INVENTORY_SLOTS; ++i)
         *slots[i] =
-            addPicture(content_.inventoryPictures[i], at(content_.inventoryPositions[i]), 51);
+            addPicture(content_.inventoryPictures[i], design(content_.inventoryPositions[i]), 51);
     eng::Sprite** ticks[3] = {&rightSign1, &rightSign2, &rightSign3};
     for (int k = 0; k < content_.tickCount && k < 3; ++k)
-        *ticks[k] = addPicture("RightSign.png", at(TICK_POSITIONS[k]), 51);
+        *ticks[k] = addPicture("RightSign.png", design(TICK_POSITIONS[k]), 51);
     inventoryOk = addPopupButton("level1_invetory_ok.png", {510.054474, 227.22229},
                                  &HiddenObjectScene::LevelCompleted);
     addPopupMenu({inventoryOk}, 51);
@@ -588,7 +588,7 @@ void HiddenObjectScene::scheduleStars() {
     const int count = StarsForScore(score);
     eng::Sprite** stars[3] = {&star1, &star2, &star3};
     for (int i = 0; i < count; ++i) {
-        *stars[i] = addPicture("star.png", at(STAR_POSITIONS[i]), 51);
+        *stars[i] = addPicture("star.png", design(STAR_POSITIONS[i]), 51);
         (*stars[i])->setScale(0);
     }
     for (int i = 0; i < count; ++i) {

@@ -159,16 +159,15 @@ private:
     void StarEffect(eng::Sprite* star);
     void scheduleStars();
     void playEffect(const char* file);
-    eng::Label* addHudLabel(const char* text, float size, ScenePoint at, int z);
-    eng::Label* addResultScore(ScenePoint at);
-    eng::MenuItemImage* addPopupButton(const char* file, ScenePoint at,
+    eng::Label* addHudLabel(const char* text, float size, DesignPoint at, int z);
+    eng::Label* addResultScore(DesignPoint at);
+    eng::MenuItemImage* addPopupButton(const char* file, DesignPoint at,
                                        void (HiddenObjectScene::*op)());
     void openPopupBackdrop(const char* title, eng::Vec2 titleAt, int titleZ, const char* frame,
                            eng::Vec2 frameAt, int frameZ);
     void addPopupMenu(std::initializer_list<eng::MenuItemImage*> items, int z);
     void closePopup();
-    eng::Vec2 at(ScenePoint p) const { return design(p.x, p.y); }
-    eng::Vec2 inScenePicture(ScenePoint p) const;
+    eng::Vec2 inScenePicture(DesignPoint p) const;
 
     const SceneContent& content_;
     SceneFactory self_;

@@ -10,9 +10,9 @@
 constexpr std::array<const char*, INVENTORY_SLOTS> INVENTORY_PICTURES = {
     "level1_invetory_label.png", "level1_invetory_clue-1.png", "level1_invetory_clue-2.png",
     "level1_invetory_clue-3.png"};
-constexpr std::array<ScenePoint, INVENTORY_SLOTS> INVENTORY_POSITIONS = {
-    WINDOW_CENTRE, ScenePoint{330.254578, 413.831543}, ScenePoint{512, 412.858765},
-    ScenePoint{692.772644, 413.831543}};
+constexpr std::array<DesignPoint, INVENTORY_SLOTS> INVENTORY_POSITIONS = {
+    WINDOW_CENTRE, DesignPoint{330.254578, 413.831543}, DesignPoint{512, 412.858765},
+    DesignPoint{692.772644, 413.831543}};
 
 constexpr SceneContent LevelScene1Content{
     .scenePicture = "Level_1_1.png",

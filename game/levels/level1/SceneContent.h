@@ -6,16 +6,8 @@
 
 #include "shell/ScreenLayer.h"
 
-// A point in the 1024 x 768 design space, or (for objects) in the scene
-// picture's own space. Doubles: fractional coordinates are multiplied in
-// double precision.
-struct ScenePoint {
-    double x = 0;
-    double y = 0;
-};
-
 // Design (512, 384): the window centre.
-inline constexpr ScenePoint WINDOW_CENTRE{512, 384};
+inline constexpr DesignPoint WINDOW_CENTRE{512, 384};
 
 constexpr int OBJECT_COUNT = 10;
 constexpr int ROW_SIZE = 5;  // thumbnails shown at a time
@@ -25,18 +17,18 @@ struct SceneContent {
     const char* scenePicture = nullptr;  // in a first scene, its first frame
     const char* frameFormat = nullptr;   // one "%d", frames 1 to 5; null: a still picture
     std::array<const char*, OBJECT_COUNT> objectPictures{};
-    std::array<ScenePoint, OBJECT_COUNT> objectPositions{};  // scene picture space
+    std::array<DesignPoint, OBJECT_COUNT> objectPositions{};  // scene picture space
     std::array<const char*, OBJECT_COUNT> thumbPictures{};
     std::array<double, ROW_SIZE> thumbRow1X{};  // design x of thumbnails 1 to 5
     std::array<double, ROW_SIZE> thumbRow2X{};  // design x of thumbnails 6 to 10
     bool hasClue = false;  // the last finds lead to the clue instead of the inventory
     const char* cluePicture = nullptr;
-    ScenePoint cluePosition{};
+    DesignPoint cluePosition{};
     int clueZ = 25;               // the clue menu's z in the scene layer
     float inventoryDelay = 3.9f;  // seconds from a find among 6 to 10 to Inventory (no clue)
     // Panel, clue slots 1 to 3.
     std::array<const char*, INVENTORY_SLOTS> inventoryPictures{};
-    std::array<ScenePoint, INVENTORY_SLOTS> inventoryPositions{};
+    std::array<DesignPoint, INVENTORY_SLOTS> inventoryPositions{};
     int tickCount = 0;  // ticks over clue slots 1 to tickCount
     SceneFactory nextScene = nullptr;
     float findDelay = 0;                 // seconds from a find to its OpacityAnimation
@@ -56,7 +48,7 @@ constexpr bool IsCompleteRow(const SceneContent& c) {
         if (!c.objectPictures[i] || !c.thumbPictures[i]) return false;
     for (const char* p : c.inventoryPictures)
         if (!p) return false;
-    for (const ScenePoint& p : c.objectPositions)
+    for (const DesignPoint& p : c.objectPositions)
         if (p.x == 0 && p.y == 0) return false;  // a position left out
     if (c.hasClue && !c.cluePicture) return false;
     return c.tickCount >= 0 && c.tickCount <= 3 && (c.starSoundCount == 1 || c.starSoundCount == 2);
