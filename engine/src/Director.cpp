@@ -219,7 +219,7 @@ void Director::drawScene() {
     // incoming one appears.
     const bool firstHalf = isFading() && fadeElapsed_ * 2 < fadeTotal_;
     Scene* shown = firstHalf && outgoing_ ? outgoing_ : running_;
-    if (shown) shown->visit(*r, Affine(), 255);
+    if (shown) shown->visit(*r, Affine());
     if (isFading()) {
         DrawVertex quad[4];
         makeQuad(quad, Affine(), winSize_, Rect(0, 0, 1, 1), Color4{0, 0, 0, fadeBlackness()});

@@ -249,15 +249,16 @@ void Node::unscheduleUpdate() {
 
 // --- drawing
 
-void Node::visit(Renderer& r, const Affine& parent, uint8_t parentOpacity) {
+// Opacity is a node's own: a dimmed button does not dim its lock, and a
+// transparent layer still shows the picture it holds.
+void Node::visit(Renderer& r, const Affine& parent) {
     if (!visible_) return;
     const Affine world = parent.concat(nodeToParentTransform());
-    const uint8_t opacity = uint8_t(unsigned(parentOpacity) * opacity_ / 255);
     const std::vector<Node*>& kids = getChildren();
     size_t i = 0;
-    for (; i < kids.size() && kids[i]->z_ < 0; ++i) kids[i]->visit(r, world, opacity);
-    draw(r, world, opacity);
-    for (; i < kids.size(); ++i) kids[i]->visit(r, world, opacity);
+    for (; i < kids.size() && kids[i]->z_ < 0; ++i) kids[i]->visit(r, world);
+    draw(r, world, opacity_);
+    for (; i < kids.size(); ++i) kids[i]->visit(r, world);
 }
 
 }  // namespace eng

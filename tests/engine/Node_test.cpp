@@ -119,7 +119,7 @@ TEST_F(NodeTest, AddingToARunningParentEntersTheChildAndRemovingReleasesIt) {
     child->release();
 }
 
-TEST_F(NodeTest, VisitDrawsNegativeZFirstHidesInvisibleAndMultipliesOpacity) {
+TEST_F(NodeTest, VisitDrawsNegativeZFirstHidesInvisibleAndKeepsOwnOpacity) {
     platform.images.add("back.png", 4, 4);
     platform.images.add("self.png", 4, 4);
     platform.images.add("front.png", 4, 4);
@@ -136,9 +136,9 @@ TEST_F(NodeTest, VisitDrawsNegativeZFirstHidesInvisibleAndMultipliesOpacity) {
     self->addChild(hidden, 2);
     Label* label = Label::create("hi", "Arial", 10);
     self->addChild(label, 3);
-    self->visit(platform.renderer, Affine(), 255);
-    EXPECT_EQ(platform.renderer.frame, (std::vector<std::string>{"back.png 128", "self.png 128",
-                                                                 "front.png 64", "text hi 128"}));
+    self->visit(platform.renderer, Affine());
+    EXPECT_EQ(platform.renderer.frame, (std::vector<std::string>{"back.png 255", "self.png 128",
+                                                                 "front.png 128", "text hi 255"}));
 }
 
 TEST_F(NodeTest, LayersFillTheWindowAndAColourLayerDrawsItsColourAndOpacity) {
@@ -147,7 +147,7 @@ TEST_F(NodeTest, LayersFillTheWindowAndAColourLayerDrawsItsColourAndOpacity) {
     EXPECT_EQ(plain->getAnchorPoint(), Vec2(0, 0));
     LayerColor* shade = LayerColor::create({10, 20, 30, 100}, 200, 100);
     shade->setPosition(5, 5);
-    shade->visit(platform.renderer, Affine(), 255);
+    shade->visit(platform.renderer, Affine());
     EXPECT_EQ(platform.renderer.frame, (std::vector<std::string>{"solid 100"}));
     const DrawVertex& topRight = platform.renderer.last[2];
     EXPECT_EQ(Vec2(topRight.x, topRight.y), Vec2(205, 105));
@@ -180,7 +180,7 @@ TEST_F(NodeTest, AMissingPictureOrFontGivesOneErrorAndDrawsNothing) {
     for (Node* n : {static_cast<Node*>(s1), static_cast<Node*>(s2), static_cast<Node*>(l1),
                     static_cast<Node*>(l2)}) {
         EXPECT_EQ(n->getContentSize(), Size());
-        n->visit(platform.renderer, Affine(), 255);
+        n->visit(platform.renderer, Affine());
     }
     EXPECT_TRUE(platform.renderer.frame.empty());
     // One line for the picture file, one for each label.

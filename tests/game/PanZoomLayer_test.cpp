@@ -179,7 +179,7 @@ TEST_F(PanZoomLayerTest, PinchThatMovesItsMidpointPans) {
 
 TEST_F(PanZoomLayerTest, FingersThatStartedAtOnePointDoNotBreakTheScale) {
     sceneBounds();
-    eng::Touch* a = down(1, 500, 400);
+    down(1, 500, 400);
     eng::Touch* b = down(2, 500, 400);
     b->moveTo({600, 400});
     layer->onTouchesMoved({b});

@@ -105,8 +105,9 @@ public:
     void unscheduleUpdate();
     virtual void update(float /*dt*/) {}
 
-    // --- drawing: draws itself then its children, by z (negative z first).
-    void visit(Renderer& r, const Affine& parent, uint8_t parentOpacity);
+    // --- drawing: draws itself then its children, by z (negative z first),
+    // each with its own opacity (opacity is not passed down the tree).
+    void visit(Renderer& r, const Affine& parent);
     virtual void draw(Renderer& /*r*/, const Affine& /*world*/, uint8_t /*opacity*/) {}
 
     // Unique id for dumps, in creation order.
