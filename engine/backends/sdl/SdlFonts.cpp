@@ -52,9 +52,13 @@ std::string exactMatch(const std::string& family) {
     return file;
 }
 
+// Live SdlFonts objects: fontconfig's caches go with the last one.
+int g_users = 0;
+
 }  // namespace
 
 SdlFonts::SdlFonts() {
+    ++g_users;
     ready_ = TTF_Init() == 0;
     if (!ready_) logError("SDL_ttf cannot start: %s; labels draw nothing", TTF_GetError());
 }
@@ -62,6 +66,7 @@ SdlFonts::SdlFonts() {
 SdlFonts::~SdlFonts() {
     for (auto& [key, f] : fonts_) TTF_CloseFont(f);
     if (ready_) TTF_Quit();
+    if (--g_users == 0) FcFini();
 }
 
 std::string SdlFonts::fileOf(const std::string& family) {

@@ -20,7 +20,8 @@ SdlWindow::~SdlWindow() {
     renderer_.reset();  // its textures belong to sdlRenderer_
     if (sdlRenderer_) SDL_DestroyRenderer(sdlRenderer_);
     if (window_) SDL_DestroyWindow(window_);
-    if (videoStarted_) SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    // The whole of SDL: only SDL_Quit lets go of the desktop bus connection.
+    if (videoStarted_) SDL_Quit();
 }
 
 bool SdlWindow::open(int width, int height, const std::string& title, std::string& error) {
