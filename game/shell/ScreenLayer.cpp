@@ -25,9 +25,11 @@ void ScreenLayer::readTouchAndLog(const eng::TouchSet& touches) {
     eng::log("x==>%f,y==>%f", touchPoint.x, touchPoint.y);
 }
 
-void ScreenLayer::clickedSound() {
-    if (MUSIC == 1) eng::Audio::instance().playEffect("Button Tap.wav", false);
+void ScreenLayer::playEffect(const char* file) {
+    if (MUSIC == 1) eng::Audio::instance().playEffect(file, false);
 }
+
+void ScreenLayer::clickedSound() { playEffect("Button Tap.wav"); }
 
 void ScreenLayer::TapPulse(eng::Node* node, float a, float c) {
     const float peak = float((double(a) + double(c)) * 1.2 * 0.5);

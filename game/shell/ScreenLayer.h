@@ -53,6 +53,8 @@ protected:
     // Touch ended's shared part: read and write the position log line.
     void readTouchAndLog(const eng::TouchSet& touches);
 
+    // Plays a sound effect once, only while MUSIC is 1.
+    static void playEffect(const char* file);
     // Plays "Button Tap.wav" when MUSIC is 1.
     void clickedSound();
     // Scale to b x 1.2 over 0.2 s, then to b over 0.2 s; b = (a + c) / 2.

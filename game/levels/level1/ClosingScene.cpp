@@ -40,9 +40,6 @@ void ClosingScene::scheduleStep(const char* name, float delay, void (ClosingScen
     scheduleOnce(name, delay, [this, step](float) { (this->*step)(); });
 }
 
-void ClosingScene::playEffect(const char* file) {
-    if (MUSIC == 1) eng::Audio::instance().playEffect(file, false);
-}
 
 void ClosingScene::popStamp(eng::Node* stamp) {
     stamp->setScale(0);

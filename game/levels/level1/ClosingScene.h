@@ -47,7 +47,6 @@ protected:
 private:
     // Scale 0, then to 3 over 0.3 s and to 1 over 0.1 s (absolute, uniform).
     static void popStamp(eng::Node* stamp);
-    void playEffect(const char* file);
 
     const ArrestContent& arrest_;
 };

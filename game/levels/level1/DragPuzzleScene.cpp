@@ -87,8 +87,7 @@ void DragPuzzleScene::onTouchesEnded(const eng::TouchSet& touches) {
 void DragPuzzleScene::PuzzleCompleted() {
     for (bool p : placed)
         if (!p) return;
-    if (puzzle_.completionSound && MUSIC == 1)
-        eng::Audio::instance().playEffect(puzzle_.completionSound, false);
+    if (puzzle_.completionSound) playEffect(puzzle_.completionSound);
     // Created last, drawn over the pieces.
     resultPic = addPicture(puzzle_.solvedPicture, design(SOLVED_PLACE));
     afterSolved();

@@ -379,9 +379,6 @@ void HiddenObjectScene::Timer() {
 
 // ---------------------------------------------------------------- popups
 
-void HiddenObjectScene::playEffect(const char* file) {
-    if (MUSIC == 1) eng::Audio::instance().playEffect(file, false);
-}
 
 void HiddenObjectScene::PopUpSound() {
     playEffect("PopUp.mp3");

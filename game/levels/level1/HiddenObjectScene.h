@@ -158,7 +158,6 @@ private:
     void ClueTapped();
     void StarEffect(eng::Sprite* star);
     void scheduleStars();
-    void playEffect(const char* file);
     eng::Label* addHudLabel(const char* text, float size, DesignPoint at, int z);
     eng::Label* addResultScore(DesignPoint at);
     eng::MenuItemImage* addPopupButton(const char* file, DesignPoint at,
