@@ -1,66 +1,24 @@
 #include "WindowHost.h"
 
 #include <algorithm>
-#include <filesystem>
 #include <iostream>
 #include <vector>
 
-#include <engine/Audio.h>
 #include <engine/Director.h>
 #include <engine/Log.h>
-#include <engine/Observer.h>
-#include <engine/Platform.h>
-#include <engine/Settings.h>
 #include <sdl/SdlPlatform.h>
 
-#include "Options.h"
+#include "RunSession.h"
 #include "Script.h"
 #include "ScriptPlayer.h"
 #include "Trace.h"
 #include "WindowPresenter.h"
-#include "shell/GameState.h"
 
 namespace {
 
 constexpr int kBadInput = 2;
 
 eng::Director& director() { return eng::Director::instance(); }
-
-std::string storePath(const RunOptions& options) {
-    if (!options.store.empty()) return options.store;
-    const std::filesystem::path path = DefaultStorePath();
-    std::error_code ec;
-    if (path.has_parent_path()) std::filesystem::create_directories(path.parent_path(), ec);
-    return path.string();
-}
-
-// The engine wired to the window's machine for one run, and unwired at its end.
-class WindowSession {
-public:
-    WindowSession(const RunOptions& options, Trace& trace, eng::SdlPlatform& machine) {
-        eng::setObserver(nullptr);
-        director().purge();
-        ResetGameState();
-        eng::Audio::instance().reset();
-        eng::Platform& p = eng::Platform::current();
-        machine.install(p, options.assets);
-        p.host = &trace;
-        eng::setObserver(&trace);
-        eng::Settings::instance().open(storePath(options));
-    }
-    ~WindowSession() {
-        eng::setObserver(nullptr);
-        director().purge();
-        eng::Platform& p = eng::Platform::current();
-        p.images = nullptr;
-        p.text = nullptr;
-        p.audio = nullptr;
-        p.host = nullptr;
-        eng::Audio::instance().reset();
-    }
-    WindowSession(const WindowSession&) = delete;
-    WindowSession& operator=(const WindowSession&) = delete;
-};
 
 // After the script: the player's frames until the window closes or the game
 // ends the director. While the game is in the background no frame is drawn
@@ -83,12 +41,7 @@ int runWindow(const RunOptions& options, const std::string& script, std::ostream
     });
     std::vector<ScriptCommand> commands;
     std::string error;
-    if (options.width <= 0 || options.height <= 0 || options.fps <= 0) {
-        error = "window size and fps must be above zero";
-    } else {
-        Script::parse(script, commands, error);
-    }
-    if (!error.empty()) {
+    if (!RunSession::prepare(options, script, commands, error)) {
         trace.error(error);
         std::cerr << "clueline: " << error << "\n";
         return kBadInput;
@@ -100,7 +53,9 @@ int runWindow(const RunOptions& options, const std::string& script, std::ostream
         return kBadInput;
     }
     eng::SdlPlatform machine;
-    WindowSession session(options, trace, machine);
+    const RunSession session(options, trace,
+                             {&machine.images, &machine.text, &machine.audio,
+                              &window.renderer()});
     ScriptPlayer player(trace, options.width, options.height, options.fps);
     // A closed window ends the game, even in the middle of a script.
     player.afterFrame = [&window] {

@@ -2,7 +2,6 @@
 
 #include <engine/Application.h>
 #include <engine/Director.h>
-#include <engine/Platform.h>
 
 #include "app/NativeStart.h"
 
@@ -18,8 +17,6 @@ eng::Director& director() {
 
 WindowPresenter::~WindowPresenter() {
     if (g_active == this) g_active = nullptr;
-    eng::Platform& p = eng::Platform::current();
-    if (open_ && p.renderer == &window_.renderer()) p.renderer = nullptr;
 }
 
 WindowPresenter* WindowPresenter::active() {
@@ -30,8 +27,6 @@ bool WindowPresenter::open(int width, int height, std::string& error) {
     if (!window_.open(width, height, "clueline", error)) return false;
     width_ = width;
     height_ = height;
-    open_ = true;
-    eng::Platform::current().renderer = &window_.renderer();
     g_active = this;
     return true;
 }

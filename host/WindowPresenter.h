@@ -13,9 +13,9 @@ public:
     WindowPresenter(const WindowPresenter&) = delete;
     WindowPresenter& operator=(const WindowPresenter&) = delete;
 
-    // Opens the window and makes its renderer the engine's; false + error
-    // text when no window opens.
+    // Opens the window; false + error text when none opens.
     bool open(int width, int height, std::string& error);
+    eng::Renderer& renderer() { return window_.renderer(); }
     // The open window, for screenshots; null when none.
     static WindowPresenter* active();
 
@@ -44,5 +44,4 @@ private:
     int width_ = 0, height_ = 0;
     bool interactive_ = false;
     bool closed_ = false;
-    bool open_ = false;
 };
