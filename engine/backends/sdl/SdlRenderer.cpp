@@ -26,8 +26,10 @@ namespace {
 // current frame are dropped (counters and timers change text every second).
 constexpr size_t kMaxTextLines = 256;
 // Two triangles per quad over the corners bottom left, bottom right, top
-// right, top left.
-constexpr int kQuadIndices[6] = {0, 1, 2, 0, 2, 3};
+// right, top left, split along bottom right to top left: SDL 2.26's software
+// renderer turns quads split along the other diagonal into scaled blits that
+// read past the picture for some sizes (a crash).
+constexpr int kQuadIndices[6] = {0, 1, 3, 1, 2, 3};
 
 }  // namespace
 
