@@ -3,14 +3,13 @@
 // milliseconds per frame against the 16.7 ms of a 60 Hz display.
 #include <benchmark/benchmark.h>
 #include <engine/Engine.h>
-
-#include <string>
-
+#include <headless/HeadlessAudio.h>
 #include <sdl/SdlFonts.h>
 #include <sdl/SdlImageLoader.h>
 #include <sdl/SdlOffscreen.h>
 #include <sdl/SdlTextMeasurer.h>
-#include <headless/HeadlessAudio.h>
+
+#include <string>
 
 #include "Runner.h"
 
@@ -23,8 +22,8 @@ constexpr double kBudgetMs = 1000.0 / 60;
 std::string objectPicture(int i) {
     // The pack's level 1 scene objects: L1_0S_object_NN.png, S 1..4, NN 1..15.
     const int scene = 1 + (i / 15) % 4, n = 1 + i % 15;
-    return "L1_0" + std::to_string(scene) + "_object_" + (n < 10 ? "0" : "") +
-           std::to_string(n) + ".png";
+    return "L1_0" + std::to_string(scene) + "_object_" + (n < 10 ? "0" : "") + std::to_string(n) +
+           ".png";
 }
 
 eng::Scene* buildScreen(eng::Size win) {

@@ -1,12 +1,12 @@
 #include "WindowHost.h"
 
-#include <algorithm>
-#include <iostream>
-#include <vector>
-
 #include <engine/Director.h>
 #include <engine/Log.h>
 #include <sdl/SdlPlatform.h>
+
+#include <algorithm>
+#include <iostream>
+#include <vector>
 
 #include "RunSession.h"
 #include "Script.h"
@@ -18,7 +18,9 @@ namespace {
 
 constexpr int kBadInput = 2;
 
-eng::Director& director() { return eng::Director::instance(); }
+eng::Director& director() {
+    return eng::Director::instance();
+}
 
 // After the script: the player's frames until the window closes or the game
 // ends the director. While the game is in the background no frame is drawn
@@ -54,8 +56,7 @@ int runWindow(const RunOptions& options, const std::string& script, std::ostream
     }
     eng::SdlPlatform machine;
     const RunSession session(options, trace,
-                             {&machine.images, &machine.text, &machine.audio,
-                              &window.renderer()});
+                             {&machine.images, &machine.text, &machine.audio, &window.renderer()});
     ScriptPlayer player(trace, options.width, options.height, options.fps);
     // A closed window ends the game, even in the middle of a script.
     player.afterFrame = [&window] {

@@ -3,18 +3,17 @@
 #include "Shot.h"
 
 #include <SDL2/SDL_image.h>
+#include <engine/Engine.h>
 #include <gtest/gtest.h>
+#include <headless/HeadlessPlatform.h>
+#include <sdl/SdlFonts.h>
+#include <sdl/SdlOffscreen.h>
+#include <sdl/SdlTextMeasurer.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
-
-#include <engine/Engine.h>
-#include <headless/HeadlessPlatform.h>
-#include <sdl/SdlFonts.h>
-#include <sdl/SdlOffscreen.h>
-#include <sdl/SdlTextMeasurer.h>
 
 #include "Runner.h"
 #include "support/TraceView.h"
@@ -70,9 +69,9 @@ private:
 
 ::testing::AssertionResult colourIs(SDL_Color got, SDL_Color want) {
     if (Picture::near(got, want)) return ::testing::AssertionSuccess();
-    return ::testing::AssertionFailure() << "got rgb(" << int(got.r) << "," << int(got.g) << ","
-                                         << int(got.b) << ") want rgb(" << int(want.r) << ","
-                                         << int(want.g) << "," << int(want.b) << ")";
+    return ::testing::AssertionFailure()
+           << "got rgb(" << int(got.r) << "," << int(got.g) << "," << int(got.b) << ") want rgb("
+           << int(want.r) << "," << int(want.g) << "," << int(want.b) << ")";
 }
 
 // A screen built with engine calls in an asset folder of the test's own
@@ -83,8 +82,8 @@ protected:
     void SetUp() override {
         std::string name = ::testing::UnitTest::GetInstance()->current_test_info()->name();
         std::replace(name.begin(), name.end(), '/', '_');
-        dir_ = fs::temp_directory_path() /
-               ("clueline-shot-" + std::to_string(getpid()) + "-" + name);
+        dir_ =
+            fs::temp_directory_path() / ("clueline-shot-" + std::to_string(getpid()) + "-" + name);
         fs::create_directories(dir_);
         writeSolidPng(dir_ / "backdrop.png", 64, 64, kBackdrop);
         writeSolidPng(dir_ / "red.png", 40, 40, kRed);
@@ -202,16 +201,16 @@ INSTANTIATE_TEST_SUITE_P(WindowSizes, ShotTest,
                          });
 
 TEST(ShotRun, ScriptedShotOfTheTitleScreenHasTheWindowSize) {
-    const fs::path file = fs::temp_directory_path() /
-                          ("clueline-title-" + std::to_string(getpid()) + ".png");
+    const fs::path file =
+        fs::temp_directory_path() / ("clueline-title-" + std::to_string(getpid()) + ".png");
     RunOptions options;
     options.width = 1280;
     options.height = 720;
-    options.store = (fs::temp_directory_path() /
-                     ("clueline-title-store-" + std::to_string(getpid()) + ".txt"))
-                        .string();
-    const RunResult run = runScript(options, "wait 0.2\nshot \"" + file.string() +
-                                                 "\"\nshot /no/such/folder/x.png\n");
+    options.store =
+        (fs::temp_directory_path() / ("clueline-title-store-" + std::to_string(getpid()) + ".txt"))
+            .string();
+    const RunResult run = runScript(
+        options, "wait 0.2\nshot \"" + file.string() + "\"\nshot /no/such/folder/x.png\n");
     const TraceView trace(run);
     const auto errors = trace.all("error");
     ASSERT_EQ(errors.size(), 1u);
@@ -232,8 +231,8 @@ TEST(SdlRenderer, BatchesQuadsOfOneTexture) {
     std::string error;
     ASSERT_TRUE(off.open(64, 64, error)) << error;
     eng::SdlRenderer& r = off.renderer();
-    const eng::DrawVertex quad[4] = {{0, 0, 0, 1, {}}, {8, 0, 1, 1, {}}, {8, 8, 1, 0, {}},
-                                     {0, 8, 0, 0, {}}};
+    const eng::DrawVertex quad[4] = {
+        {0, 0, 0, 1, {}}, {8, 0, 1, 1, {}}, {8, 8, 1, 0, {}}, {0, 8, 0, 0, {}}};
     r.beginFrame(eng::Size(64, 64));
     for (int i = 0; i < 20; ++i) r.drawQuad(nullptr, quad);
     r.endFrame();

@@ -3,6 +3,8 @@
 #include <SDL2/SDL_image.h>
 #include <SDL2/SDL_mixer.h>
 #include <gtest/gtest.h>
+#include <sdl/SdlAudio.h>
+#include <sdl/WheelPinch.h>
 #include <unistd.h>
 
 #include <cstdlib>
@@ -10,9 +12,6 @@
 #include <fstream>
 #include <sstream>
 #include <vector>
-
-#include <sdl/SdlAudio.h>
-#include <sdl/WheelPinch.h>
 
 #include "support/TraceView.h"
 
@@ -113,11 +112,12 @@ bool onPath(const char* program) {
 TEST(WindowHost, ScriptedRunInAWindowTakesAShotAndWritesTheTrace) {
     const bool display = std::getenv("DISPLAY") != nullptr;
     if (!display && !onPath("xvfb-run")) GTEST_SKIP() << "no display and no xvfb-run";
-    const fs::path dir = fs::temp_directory_path() / ("clueline-window-" + std::to_string(getpid()));
+    const fs::path dir =
+        fs::temp_directory_path() / ("clueline-window-" + std::to_string(getpid()));
     fs::create_directories(dir);
     const fs::path shot = dir / "window.png", trace = dir / "trace.jsonl";
-    std::ofstream(dir / "script.txt") << "wait 0.3\ntap 512 384\nshot \"" << shot.string()
-                                      << "\"\nquit\n";
+    std::ofstream(dir / "script.txt")
+        << "wait 0.3\ntap 512 384\nshot \"" << shot.string() << "\"\nquit\n";
     // The window's system libraries (display connection, desktop bus) keep
     // memory to the process end; leaks are checked in-process, not here.
     const std::string command = std::string("ASAN_OPTIONS=detect_leaks=0 SDL_AUDIODRIVER=dummy ") +

@@ -12,9 +12,9 @@ namespace eng {
 
 namespace {
 
-constexpr int kRate = 44100;     // Hz
+constexpr int kRate = 44100;  // Hz
 constexpr int kChunkBytes = 2048;
-constexpr int kChannels = 16;    // effects that can sound at once
+constexpr int kChannels = 16;  // effects that can sound at once
 
 bool readBytes(const std::string& path, std::vector<unsigned char>& out) {
     std::ifstream in(path, std::ios::binary);

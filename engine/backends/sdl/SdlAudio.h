@@ -1,9 +1,9 @@
 #pragma once
+#include <engine/Platform.h>
+
 #include <map>
 #include <string>
 #include <vector>
-
-#include <engine/Platform.h>
 
 typedef struct _Mix_Music Mix_Music;
 struct Mix_Chunk;
@@ -37,7 +37,7 @@ private:
 
     bool open_ = false;
     Mix_Music* music_ = nullptr;
-    std::vector<unsigned char> musicBytes_;  // the stream reads from these while it plays
+    std::vector<unsigned char> musicBytes_;      // the stream reads from these while it plays
     std::map<std::string, Mix_Chunk*> effects_;  // decoded once; null: failed, reported
 };
 

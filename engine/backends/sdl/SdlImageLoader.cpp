@@ -12,9 +12,8 @@ bool SdlImageLoader::load(const std::string& path, ImageInfo& out, std::string& 
     }
     out.width = surface->w;
     out.height = surface->h;
-    out.backendData = std::shared_ptr<void>(surface, [](void* s) {
-        SDL_FreeSurface(static_cast<SDL_Surface*>(s));
-    });
+    out.backendData = std::shared_ptr<void>(
+        surface, [](void* s) { SDL_FreeSurface(static_cast<SDL_Surface*>(s)); });
     return true;
 }
 

@@ -4,7 +4,9 @@
 
 namespace eng {
 
-SdlOffscreen::~SdlOffscreen() { close(); }
+SdlOffscreen::~SdlOffscreen() {
+    close();
+}
 
 void SdlOffscreen::close() {
     renderer_.reset();  // its textures belong to soft_

@@ -39,7 +39,9 @@ SdlRenderer::SdlRenderer(SDL_Renderer* renderer, SdlFonts& fonts)
     batch_->indices.reserve(6 * 256);
 }
 
-SdlRenderer::~SdlRenderer() { dropDeviceObjects(); }
+SdlRenderer::~SdlRenderer() {
+    dropDeviceObjects();
+}
 
 void SdlRenderer::beginFrame(const Size& drawingSize) {
     height_ = drawingSize.height;
@@ -141,8 +143,7 @@ SDL_Surface* SdlRenderer::decodedByPath(const std::string& path) {
     return surface;
 }
 
-SDL_Texture* SdlRenderer::textLine(const std::string& text, const std::string& font,
-                                   float size) {
+SDL_Texture* SdlRenderer::textLine(const std::string& text, const std::string& font, float size) {
     const int px = std::max(1, int(std::lround(size)));
     auto found = lines_.find(TextKeyView{text, font, px});
     if (found != lines_.end()) {
@@ -185,16 +186,17 @@ void SdlRenderer::push(SDL_Texture* texture, const DrawVertex quad[4]) {
     for (int i = 0; i < 4; ++i) {
         const DrawVertex& v = quad[i];
         batch_->vertices.push_back(SDL_Vertex{SDL_FPoint{v.x, height_ - v.y},
-                                       SDL_Color{v.color.r, v.color.g, v.color.b, v.color.a},
-                                       SDL_FPoint{v.u, v.v}});
+                                              SDL_Color{v.color.r, v.color.g, v.color.b, v.color.a},
+                                              SDL_FPoint{v.u, v.v}});
     }
     for (int i : kQuadIndices) batch_->indices.push_back(base + i);
 }
 
 void SdlRenderer::flush() {
     if (batchOpen_ && !batch_->indices.empty()) {
-        SDL_RenderGeometry(renderer_, batchTexture_, batch_->vertices.data(), int(batch_->vertices.size()),
-                           batch_->indices.data(), int(batch_->indices.size()));
+        SDL_RenderGeometry(renderer_, batchTexture_, batch_->vertices.data(),
+                           int(batch_->vertices.size()), batch_->indices.data(),
+                           int(batch_->indices.size()));
         ++calls_;
     }
     batchOpen_ = false;

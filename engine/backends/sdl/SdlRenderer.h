@@ -1,12 +1,12 @@
 #pragma once
+#include <engine/Platform.h>
+
 #include <map>
 #include <memory>
 #include <string>
 #include <string_view>
 #include <tuple>
 #include <unordered_map>
-
-#include <engine/Platform.h>
 
 struct SDL_Renderer;
 struct SDL_Surface;
@@ -61,8 +61,7 @@ private:
         using is_transparent = void;
         template <class A, class B>
         bool operator()(const A& a, const B& b) const {
-            return std::tie(a.px, a.font, a.text) <
-                   std::tie(b.px, b.font, b.text);
+            return std::tie(a.px, a.font, a.text) < std::tie(b.px, b.font, b.text);
         }
     };
     struct TextLine {

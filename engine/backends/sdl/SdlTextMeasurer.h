@@ -10,8 +10,7 @@ class SdlFonts;
 class SdlTextMeasurer : public TextMeasurer {
 public:
     explicit SdlTextMeasurer(SdlFonts& fonts) : fonts_(fonts) {}
-    bool measure(const std::string& font, float size, const std::string& text,
-                 Size& out) override;
+    bool measure(const std::string& font, float size, const std::string& text, Size& out) override;
 
 private:
     SdlFonts& fonts_;  // not owned

@@ -12,7 +12,9 @@ constexpr int kFallbackRefreshHz = 60;
 constexpr int kMouseFinger = 0;
 constexpr int kFirstTouchFinger = 1;
 
-double seconds() { return double(SDL_GetPerformanceCounter()) / double(SDL_GetPerformanceFrequency()); }
+double seconds() {
+    return double(SDL_GetPerformanceCounter()) / double(SDL_GetPerformanceFrequency());
+}
 
 }  // namespace
 
@@ -30,14 +32,14 @@ bool SdlWindow::open(int width, int height, const std::string& title, std::strin
         return false;
     }
     videoStarted_ = true;
-    window_ = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                               width, height, SDL_WINDOW_SHOWN);
+    window_ = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width,
+                               height, SDL_WINDOW_SHOWN);
     if (!window_) {
         error = std::string("cannot open a window: ") + SDL_GetError();
         return false;
     }
-    sdlRenderer_ = SDL_CreateRenderer(window_, -1,
-                                      SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
+    sdlRenderer_ =
+        SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
     if (!sdlRenderer_) sdlRenderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
     if (!sdlRenderer_) {
         error = std::string("cannot draw in the window: ") + SDL_GetError();
@@ -50,10 +52,10 @@ bool SdlWindow::open(int width, int height, const std::string& title, std::strin
     height_ = height;
     SDL_DisplayMode mode;
     const int display = SDL_GetWindowDisplayIndex(window_);
-    const int hz = display >= 0 && SDL_GetCurrentDisplayMode(display, &mode) == 0 &&
-                           mode.refresh_rate > 0
-                       ? mode.refresh_rate
-                       : kFallbackRefreshHz;
+    const int hz =
+        display >= 0 && SDL_GetCurrentDisplayMode(display, &mode) == 0 && mode.refresh_rate > 0
+            ? mode.refresh_rate
+            : kFallbackRefreshHz;
     refreshTicks_ = SDL_GetPerformanceFrequency() / Uint64(hz);
     return true;
 }
@@ -77,10 +79,16 @@ void SdlWindow::handle(const SDL_Event& e, WindowListener& to, bool input) {
         case SDL_WINDOWEVENT:
             if (e.window.windowID == SDL_GetWindowID(window_)) handleWindow(e.window, to);
             break;
-        case SDL_APP_WILLENTERBACKGROUND: setHidden(true, to); break;
-        case SDL_APP_DIDENTERFOREGROUND: setHidden(false, to); break;
+        case SDL_APP_WILLENTERBACKGROUND:
+            setHidden(true, to);
+            break;
+        case SDL_APP_DIDENTERFOREGROUND:
+            setHidden(false, to);
+            break;
         case SDL_RENDER_DEVICE_RESET:
-        case SDL_RENDER_TARGETS_RESET: to.surfaceLost(); break;
+        case SDL_RENDER_TARGETS_RESET:
+            to.surfaceLost();
+            break;
         case SDL_KEYDOWN:
             if (!e.key.repeat &&
                 (e.key.keysym.sym == SDLK_ESCAPE || e.key.keysym.sym == SDLK_AC_BACK))
@@ -121,7 +129,7 @@ void SdlWindow::handle(const SDL_Event& e, WindowListener& to, bool input) {
         case SDL_FINGERMOTION:
         case SDL_FINGERUP: {
             const Vec2 at(e.tfinger.x * float(width_), e.tfinger.y * float(height_));
-            const TouchPhase phase = e.type == SDL_FINGERDOWN   ? TouchPhase::Began
+            const TouchPhase phase = e.type == SDL_FINGERDOWN ? TouchPhase::Began
                                      : e.type == SDL_FINGERUP ? TouchPhase::Ended
                                                               : TouchPhase::Moved;
             auto known = fingers_.find(e.tfinger.fingerId);
@@ -140,18 +148,26 @@ void SdlWindow::handle(const SDL_Event& e, WindowListener& to, bool input) {
             }
             break;
         }
-        default: break;
+        default:
+            break;
     }
 }
 
 void SdlWindow::handleWindow(const SDL_WindowEvent& e, WindowListener& to) {
     switch (e.event) {
         case SDL_WINDOWEVENT_MINIMIZED:
-        case SDL_WINDOWEVENT_HIDDEN: setHidden(true, to); break;
+        case SDL_WINDOWEVENT_HIDDEN:
+            setHidden(true, to);
+            break;
         case SDL_WINDOWEVENT_RESTORED:
-        case SDL_WINDOWEVENT_SHOWN: setHidden(false, to); break;
-        case SDL_WINDOWEVENT_CLOSE: to.closeRequested(); break;
-        default: break;
+        case SDL_WINDOWEVENT_SHOWN:
+            setHidden(false, to);
+            break;
+        case SDL_WINDOWEVENT_CLOSE:
+            to.closeRequested();
+            break;
+        default:
+            break;
     }
 }
 
@@ -178,7 +194,8 @@ int SdlWindow::freeFingerId() const {
 void SdlWindow::cancelTouches(WindowListener& to) {
     if (mouseDown_) to.touch(TouchPhase::Cancelled, kMouseFinger, mouseAt_);
     mouseDown_ = false;
-    for (const auto& [sdlId, held] : fingers_) to.touch(TouchPhase::Cancelled, held.first, held.second);
+    for (const auto& [sdlId, held] : fingers_)
+        to.touch(TouchPhase::Cancelled, held.first, held.second);
     fingers_.clear();
     wheel_.cancel([&](TouchPhase p, int id, Vec2 v) { to.touch(p, id, v); });
 }

@@ -1,11 +1,11 @@
 #pragma once
+#include <engine/Touch.h>
+#include <engine/Types.h>
+
 #include <cstdint>
 #include <map>
 #include <memory>
 #include <string>
-
-#include <engine/Touch.h>
-#include <engine/Types.h>
 
 #include "sdl/SdlFonts.h"
 #include "sdl/SdlRenderer.h"

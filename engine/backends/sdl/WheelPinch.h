@@ -1,8 +1,8 @@
 #pragma once
-#include <functional>
-
 #include <engine/Touch.h>
 #include <engine/Types.h>
+
+#include <functional>
 
 namespace eng {
 
@@ -15,7 +15,7 @@ public:
     static constexpr int kFingerA = 1000;  // ids clear of the mouse (0) and real fingers
     static constexpr int kFingerB = 1001;
     static constexpr float kStartDistance = 200;  // pixels
-    static constexpr float kStepFactor = 1.1f;   // per wheel step
+    static constexpr float kStepFactor = 1.1f;    // per wheel step
     static constexpr float kMinDistance = 20, kMaxDistance = 4000;
     static constexpr double kQuietSeconds = 0.25;  // then the fingers lift
 
