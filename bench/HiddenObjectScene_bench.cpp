@@ -76,4 +76,3 @@ BENCHMARK(HeadlessFramesWhileSearching)->Iterations(300)->Unit(benchmark::kMicro
 
 }  // namespace
 
-BENCHMARK_MAIN();

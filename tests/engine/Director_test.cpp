@@ -14,7 +14,9 @@
 #include "engine/MenuItemImage.h"
 #include "engine/Sprite.h"
 
-// Counts heap allocations while g_countAllocations is set.
+// Counts heap allocations while g_countAllocations is set. The replacement
+// operators pair malloc with free themselves, which GCC cannot see.
+#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
 namespace {
 bool g_countAllocations = false;
 long g_allocations = 0;
