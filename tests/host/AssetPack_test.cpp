@@ -15,7 +15,7 @@
 namespace {
 
 const std::string kAssets = CLUELINE_DEFAULT_ASSETS;
-const std::string kManifest = std::string(CLUELINE_SCENARIOS) + "/../../assets/manifest.txt";
+const std::string kManifest = CLUELINE_MANIFEST;
 
 struct ManifestRow {
     std::string name;
