@@ -40,7 +40,6 @@ void ClosingScene::scheduleStep(const char* name, float delay, void (ClosingScen
     scheduleOnce(name, delay, [this, step](float) { (this->*step)(); });
 }
 
-
 void ClosingScene::popStamp(eng::Node* stamp) {
     stamp->setScale(0);
     stamp->runAction(eng::Sequence::create(
@@ -72,8 +71,7 @@ void ClosingScene::ArrestSuspect() {
 
 void ClosingScene::WrongMatch() {
     playEffect("Wrong_tap.wav");
-    resultPic =
-        addPicture("wrong match found.png", design(WRONG_STAMP), WRONG_STAMP_Z);
+    resultPic = addPicture("wrong match found.png", design(WRONG_STAMP), WRONG_STAMP_Z);
     popStamp(resultPic);
     scheduleStep("Repeat", arrest_.restartDelay, &ClosingScene::Repeat);
 }
@@ -94,8 +92,7 @@ void ClosingScene::JailSuspect() {
     const DesignPoint start = arrest_.jailSuspectStart;
     jailSuspect = addPicture(arrest_.jailSuspectPicture, design(start), z);
     jailBars = addPicture("level01_jail_jail.png", design(BARS_START), z);
-    arrestedStamp =
-        addPicture("level01_jail_Arrested.png", design(ARRESTED_STAMP), z);
+    arrestedStamp = addPicture("level01_jail_Arrested.png", design(ARRESTED_STAMP), z);
     arrestedStamp->setScale(0);
 
     scheduleStep("SuspectCame", SUSPECT_CAME_DELAY, &ClosingScene::SuspectCame);
@@ -106,8 +103,8 @@ void ClosingScene::JailSuspect() {
 }
 
 void ClosingScene::SuspectCame() {
-    jailSuspect->runAction(eng::EaseBackInOut::create(
-        eng::MoveTo::create(SUSPECT_SLIDE, design(SUSPECT_END))));
+    jailSuspect->runAction(
+        eng::EaseBackInOut::create(eng::MoveTo::create(SUSPECT_SLIDE, design(SUSPECT_END))));
     if (arrest_.jailTiming == JailTiming::Chained) {
         scheduleStep("SuspectJail", CHAINED_JAIL_DELAY, &ClosingScene::SuspectJail);
         scheduleStep("SuspectArrest", CHAINED_ARREST_DELAY, &ClosingScene::SuspectArrest);
