@@ -60,19 +60,11 @@ void HelloWorld::PlayBtnAnimation() {
 
 void HelloWorld::onTouchesBegan(const eng::TouchSet& touches) {
     readTouch(touches);
-    if (!playBtn->getBoundingBox().containsPoint(touchPoint)) return;
+    if (!touched(playBtn)) return;
     clickedSound();
     TapPulse(playBtn, ratioX, ratioY);
     // Scheduling again while pending changes nothing: two quick taps switch once.
     scheduleOnce("newGame", kNewGameDelay, [this](float) { newGame(); });
-}
-
-void HelloWorld::onTouchesMoved(const eng::TouchSet& touches) {
-    readTouch(touches);
-}
-
-void HelloWorld::onTouchesEnded(const eng::TouchSet& touches) {
-    readTouchAndLog(touches);
 }
 
 void HelloWorld::onBackKey() {

@@ -12,8 +12,6 @@ public:
 
     bool init() override;
     void onTouchesBegan(const eng::TouchSet& touches) override;
-    void onTouchesMoved(const eng::TouchSet& touches) override;
-    void onTouchesEnded(const eng::TouchSet& touches) override;
     void onBackKey() override;
 
     // A new forever pulse on the play button; it replaces the one before.

@@ -104,9 +104,9 @@ void LevelScene::Animation() {
 void LevelScene::onTouchesBegan(const eng::TouchSet& touches) {
     readTouch(touches);
     // Every target under the touch fires, in this order.
-    if (backBtn->getBoundingBox().containsPoint(touchPoint)) tapBack();
+    if (touched(backBtn)) tapBack();
     for (int level = 1; level <= kLevels; ++level) {
-        if (levelBtns[level - 1]->getBoundingBox().containsPoint(touchPoint)) tapLevel(level);
+        if (touched(levelBtns[level - 1])) tapLevel(level);
     }
 }
 
@@ -126,14 +126,6 @@ void LevelScene::tapLevel(int level) {
     if (!open) return;
     Level = level;
     switchWithFade(&SelectOfficer::scene);
-}
-
-void LevelScene::onTouchesMoved(const eng::TouchSet& touches) {
-    readTouch(touches);
-}
-
-void LevelScene::onTouchesEnded(const eng::TouchSet& touches) {
-    readTouchAndLog(touches);
 }
 
 void LevelScene::onBackKey() {

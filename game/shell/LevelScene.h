@@ -15,8 +15,6 @@ public:
 
     bool init() override;
     void onTouchesBegan(const eng::TouchSet& touches) override;
-    void onTouchesMoved(const eng::TouchSet& touches) override;
-    void onTouchesEnded(const eng::TouchSet& touches) override;
     void onBackKey() override;
 
     // The forever pulse of the six level buttons, all in step.

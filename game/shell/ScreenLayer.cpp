@@ -25,6 +25,14 @@ void ScreenLayer::readTouchAndLog(const eng::TouchSet& touches) {
     eng::log("x==>%f,y==>%f", touchPoint.x, touchPoint.y);
 }
 
+void ScreenLayer::onTouchesMoved(const eng::TouchSet& touches) {
+    readTouch(touches);
+}
+
+void ScreenLayer::onTouchesEnded(const eng::TouchSet& touches) {
+    readTouchAndLog(touches);
+}
+
 void ScreenLayer::playEffect(const char* file) {
     if (MUSIC == 1) eng::Audio::instance().playEffect(file, false);
 }

@@ -33,6 +33,11 @@ public:
 
     std::string typeName() const override { return screenName_; }
 
+    // Every screen reads a moved touch into touchPoint, and an ended one too,
+    // writing its position to the log; the dragging screens add to these.
+    void onTouchesMoved(const eng::TouchSet& touches) override;
+    void onTouchesEnded(const eng::TouchSet& touches) override;
+
 protected:
     explicit ScreenLayer(const char* screenName) : screenName_(screenName) {}
 
@@ -52,6 +57,10 @@ protected:
     void readTouch(const eng::TouchSet& touches);
     // Touch ended's shared part: read and write the position log line.
     void readTouchAndLog(const eng::TouchSet& touches);
+    // A tap target is hit when its bounding box holds touchPoint.
+    bool touched(const eng::Node* target) const {
+        return target->getBoundingBox().containsPoint(touchPoint);
+    }
 
     // Plays a sound effect once, only while MUSIC is 1.
     static void playEffect(const char* file);

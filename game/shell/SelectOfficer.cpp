@@ -72,9 +72,9 @@ void SelectOfficer::Select_Max() {
 void SelectOfficer::onTouchesBegan(const eng::TouchSet& touches) {
     readTouch(touches);
     // Every target under the touch fires, in this order.
-    if (bellaPortrait->getBoundingBox().containsPoint(touchPoint)) choose(OFFICER_BELLA);
-    if (maxPortrait->getBoundingBox().containsPoint(touchPoint)) choose(OFFICER_MAX);
-    if (okBtn->getBoundingBox().containsPoint(touchPoint)) tapOk();
+    if (touched(bellaPortrait)) choose(OFFICER_BELLA);
+    if (touched(maxPortrait)) choose(OFFICER_MAX);
+    if (touched(okBtn)) tapOk();
 }
 
 void SelectOfficer::choose(int officer) {
@@ -99,14 +99,6 @@ void SelectOfficer::tapOk() {
         return;
     }
     switchWithFade(row->scene);
-}
-
-void SelectOfficer::onTouchesMoved(const eng::TouchSet& touches) {
-    readTouch(touches);
-}
-
-void SelectOfficer::onTouchesEnded(const eng::TouchSet& touches) {
-    readTouchAndLog(touches);
 }
 
 void SelectOfficer::onBackKey() {

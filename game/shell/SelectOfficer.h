@@ -11,8 +11,6 @@ public:
 
     bool init() override;
     void onTouchesBegan(const eng::TouchSet& touches) override;
-    void onTouchesMoved(const eng::TouchSet& touches) override;
-    void onTouchesEnded(const eng::TouchSet& touches) override;
     void onBackKey() override;
 
     void Select_Bella();
