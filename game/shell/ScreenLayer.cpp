@@ -37,13 +37,15 @@ void ScreenLayer::playEffect(const char* file) {
     if (MUSIC == 1) eng::Audio::instance().playEffect(file, false);
 }
 
-void ScreenLayer::clickedSound() { playEffect("Button Tap.wav"); }
+void ScreenLayer::clickedSound() {
+    playEffect("Button Tap.wav");
+}
 
 void ScreenLayer::TapPulse(eng::Node* node, float a, float c) {
     const float peak = float((double(a) + double(c)) * 1.2 * 0.5);
     const float base = (a + c) * 0.5f;
-    node->runAction(
-        eng::Sequence::create({eng::ScaleTo::create(0.2f, peak), eng::ScaleTo::create(0.2f, base)}));
+    node->runAction(eng::Sequence::create(
+        {eng::ScaleTo::create(0.2f, peak), eng::ScaleTo::create(0.2f, base)}));
 }
 
 void ScreenLayer::switchWithFade(SceneFactory target, float seconds) {
