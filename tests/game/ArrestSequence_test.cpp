@@ -27,7 +27,7 @@ const ArrestContent ALL_AT_ONCE_ROW = {
     .jailZ = 100,
     .jailTiming = JailTiming::AllAtOnce,
     .stampSoundOnStamp = true,
-    .nextLevel = 5,
+    .nextMarker = {"L5", 1005},
     .nextScreen = LevelScene::scene,
 };
 

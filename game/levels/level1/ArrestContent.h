@@ -9,6 +9,12 @@ enum class ArrestSide { Left, Right };
 // all three steps' timers together.
 enum class JailTiming { Chained, AllAtOnce };
 
+// A level-open marker as stored: "L2" = 1002. A null key stores nothing.
+struct LevelMarker {
+    const char* key;
+    int value;
+};
+
 struct ArrestContent {
     const char* lineupPicture;
     ArrestSide correctArrestSide;
@@ -19,6 +25,6 @@ struct ArrestContent {
     int jailZ;
     JailTiming jailTiming;
     bool stampSoundOnStamp;  // "Stamp.wav" also when the stamp pops
-    int nextLevel;           // level whose marker goNext stores; 0: none
+    LevelMarker nextMarker;  // stored by goNext, without a flush
     SceneFactory nextScreen;
 };

@@ -2,7 +2,6 @@
 
 #include <initializer_list>
 
-#include "shell/GameState.h"
 #include "shell/LevelScene.h"
 
 namespace {
@@ -134,9 +133,8 @@ void ClosingScene::SuspectArrest() {
 void ClosingScene::goNext() {
     // A restart already under way wins: nothing is stored then.
     if (eng::Director::instance().isSwitchPending()) return;
-    if (arrest_.nextLevel != 0)
-        eng::Settings::instance().setInteger(LevelMarkerKey(arrest_.nextLevel),
-                                             LEVEL_OPEN_BASE + arrest_.nextLevel);
+    const LevelMarker& marker = arrest_.nextMarker;
+    if (marker.key) eng::Settings::instance().setInteger(marker.key, marker.value);
     switchWithFade(arrest_.nextScreen, NEXT_FADE);
 }
 

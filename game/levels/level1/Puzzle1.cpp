@@ -37,7 +37,7 @@ const ArrestContent ARREST = {
     .jailZ = 0,
     .jailTiming = JailTiming::Chained,
     .stampSoundOnStamp = false,
-    .nextLevel = 2,  // "L2" = 1002
+    .nextMarker = {"L2", 1002},
     .nextScreen = LevelScene::scene,
 };
 
