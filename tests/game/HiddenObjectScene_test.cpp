@@ -489,3 +489,86 @@ TEST(HiddenObjectScene, WithSoundOffASceneStillShowsSoundOnAndItsFirstTapSwitche
     EXPECT_EQ(tv.nodesWithPicture("Sound_on.png").size(), 1u);
     EXPECT_TRUE(effectTimes(tv, "Button Tap.wav").empty());
 }
+
+// ---------------------------------------------------------------- scales
+
+// On a 1280 x 720 window the design factors are (1.25, 0.9375): pictures take
+// them, HUD labels and popup buttons keep scale 1, and every place is a design
+// point times the factors.
+TEST(HiddenObjectScene, PicturesScaledButtonsAndLabelsNotOnAWideWindow) {
+    constexpr double RX = 1.25, RY = 0.9375;
+    const SceneContent& row = LevelScene1_4Content;
+    struct Case {
+        size_t dump;
+        const char* picture;  // or the text of a label, when label is set
+        DesignPoint at;
+        bool scaled;
+        int z;  // the node's own z, or its menu's for a button
+        bool label = false;
+    };
+    const Case cases[] = {
+        {0, "pannel.png", {512, 94.439522}, true, 1},
+        {0, "Home.png", {44.747307, 35.506016}, true, 1},
+        {0, "Sound_on.png", {44.747307, 141.375549}, true, 1},
+        {0, "female-hint.png", {960.283752, 99.384422}, true, 3},
+        {0, "L1_03_thumb_01.png", {190.50032, 48.47625}, true, 3},
+        {0, "3", {964.336914, 20.509184}, false, 3, true},
+        {0, "01:59", {873.545288, 75.470551}, false, 3, true},
+        {1, "popup_bg.png", {512, 384}, true, 50},
+        {1, "yes.png", {273.347687, 145.347687}, false, 51},
+        {1, "no.png", {746.76123, 145.347687}, false, 51},
+        {2, "pause_pop.png", {521.889832, 465.793549}, true, 51},
+        {2, "pause frame.png", {512, 384}, true, 50},
+        {2, "pause_Continue.png", {515.080444, 145.347687}, false, 50},
+        {3, "level1_invetory_label.png", {512, 384}, true, 51},
+        {3, "level1_invetory_clue-2.png", {512, 412.858765}, true, 51},
+        {3, "level1_invetory_ok.png", {510.054474, 227.22229}, false, 51},
+        {4, "level_label.png", {528.861328, 602.548462}, true, 51},
+        {4, "levelcomplete_score_frame.png", {512.972778, 380.919556}, true, 51},
+        {4, "level_next.png", {512, 217.170364}, false, 51},
+        {4, "level_Restart.png", {721.631409, 217.170364}, false, 51},
+    };
+    const RunResult r = runScene(&LevelScene1_4::scene,
+                                 "wait 1.1\ndump\ntap-node Home.png\ndump\ntap-node no.png\n"
+                                 "tap-node Pause.png\ndump\ntap-node pause_Continue.png\n" +
+                                     findAll(row) +
+                                     "frame\ntap-node \"level-01_03_clue 3.png\"\nframe\ndump\n"
+                                     "tap-node level1_invetory_ok.png\nwait 1.5\ndump\n",
+                                 options(1280, 720));
+    const TraceView tv(r);
+    const auto dumps = tv.all("tree");
+    ASSERT_EQ(dumps.size(), 5u);
+    for (const Case& c : cases) {
+        const TraceView d({dumps[c.dump].raw});
+        // Closed popups stay in the scene at scale 0; the open one is the one shown.
+        std::vector<TraceView::DumpNode> shown;
+        for (const auto& n : d.lastTree())
+            if ((c.label ? n.text : n.picture) == c.picture && n.sx != 0) shown.push_back(n);
+        const auto node = only(shown, c.picture);
+        EXPECT_NEAR(node.x, c.at.x * RX, POS_EPS) << c.picture;
+        EXPECT_NEAR(node.y, c.at.y * RY, POS_EPS) << c.picture;
+        EXPECT_EQ(node.sx, c.scaled ? RX : 1.0) << c.picture;
+        EXPECT_EQ(node.sy, c.scaled ? RY : 1.0) << c.picture;
+        const bool button = node.type == "MenuItemImage";
+        EXPECT_EQ(button ? parentZ(d, node) : node.z, c.z) << c.picture;
+    }
+    // The level-complete score is scaled; the stars end their bounce at 1.0.
+    const auto result = textAt(tv, {545.884766 * RX, 343.954407 * RY});
+    EXPECT_EQ(result.text, "100");
+    EXPECT_EQ(result.sx, RX);
+    for (const auto& star : tv.nodesWithPicture("star.png")) {
+        EXPECT_NEAR(star.sx, 1.0, 1e-6);
+        EXPECT_NEAR(star.sy, 1.0, 1e-6);
+    }
+
+    // The time-up popup alike.
+    RunOptions slow = options(1280, 720, 10);
+    const TraceView timeUp(runScene(&LevelScene1_4::scene, "wait 121.5\ndump\n", slow));
+    const auto title = nodeShowing(timeUp, "gameover.png");
+    EXPECT_NEAR(title.x, 528.861328 * RX, POS_EPS);
+    EXPECT_EQ(title.sx, RX);
+    const auto restart = nodeShowing(timeUp, "restart.png");
+    EXPECT_NEAR(restart.y, 173.314758 * RY, POS_EPS);
+    EXPECT_EQ(restart.sx, 1.0);
+    EXPECT_EQ(textAt(timeUp, {557.882202 * RX, 320.040527 * RY}).sy, RY);
+}
