@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "ShellScenario.h"
+#include "shell/LevelScene.h"
 
 using namespace shell_test;
 
@@ -107,6 +108,22 @@ TEST(ShellLevelMap, EveryVisitResetsThePartner) {
               (std::vector<std::string>{"HelloWorld", "LevelScene", "SelectOfficer", "LevelScene",
                                         "SelectOfficer"}));
     EXPECT_EQ(clicks(trace), 5u);  // play, level 1, Bella, level 1, ok
+}
+
+class LevelMapOnEngine : public EngineFixture {};
+
+TEST_F(LevelMapOnEngine, OneTouchOnBackAndLevelOneFiresBothFirstSwitchWins) {
+    LevelScene* map = runScreen<LevelScene>();
+    ASSERT_TRUE(map);
+    map->backBtn->setPosition(map->levelBtns[0]->getPosition());
+    tapAt(map->levelBtns[0]->getPosition());
+    EXPECT_EQ(effectsPlayed(), 2u);
+    EXPECT_EQ(Level, 1);
+    EXPECT_EQ(map->backBtn->numberOfRunningActions(), 1u);
+    EXPECT_EQ(map->levelBtns[0]->numberOfRunningActions(), 2u);  // forever pulse and tap pulse
+    frames(70);
+    ASSERT_TRUE(eng::Director::instance().getRunningScene());
+    EXPECT_EQ(eng::Director::instance().getRunningScene()->name(), "HelloWorld");
 }
 
 }  // namespace

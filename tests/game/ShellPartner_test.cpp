@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "ShellScenario.h"
+#include "shell/SelectOfficer.h"
 
 using namespace shell_test;
 
@@ -96,6 +97,24 @@ TEST(ShellPartner, BackKeyLeadsToTheMapAtOnce) {
         play(std::string(kToPartner) + "tap-node bella_01.png\nback\nwait 0.1\n"));
     EXPECT_EQ(trace.screens().back(), "LevelScene");
     EXPECT_EQ(trace.last("screen")->str("via"), "now");
+}
+
+class PartnerOnEngine : public EngineFixture {};
+
+TEST_F(PartnerOnEngine, OneTouchOnAllThreeTargetsFiresEachInOrder) {
+    SelectOfficer* partner = runScreen<SelectOfficer>();
+    ASSERT_TRUE(partner);
+    const eng::Vec2 spot = partner->bellaPortrait->getPosition();
+    partner->maxPortrait->setPosition(spot);
+    partner->okBtn->setPosition(spot);
+    tapAt(spot);
+    // Bella, then Max, then ok, which finds a partner chosen and pulses.
+    EXPECT_EQ(effectsPlayed(), 3u);
+    EXPECT_EQ(Officer, OFFICER_MAX);
+    EXPECT_EQ(partner->bellaPortrait->pictureName(), "bella_01.png");
+    EXPECT_EQ(partner->maxPortrait->pictureName(), "max_02.png");
+    EXPECT_EQ(partner->okBtn->getOpacity(), 255);
+    EXPECT_EQ(partner->okBtn->numberOfRunningActions(), 1u);
 }
 
 }  // namespace

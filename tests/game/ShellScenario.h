@@ -41,6 +41,31 @@ protected:
     static void frames(int n) {
         for (int i = 0; i < n; ++i) eng::Director::instance().mainLoop(float(kFrame));
     }
+    // Runs T's screen on a 1024 x 768 window and returns its layer.
+    template <class T>
+    static T* runScreen() {
+        eng::Director& director = eng::Director::instance();
+        director.setFrameSize({1024, 768});
+        director.runWithScene(T::scene());
+        frames(1);
+        eng::Scene* scene = director.getRunningScene();
+        return scene ? static_cast<T*>(scene->getChildren().front()) : nullptr;
+    }
+    // A finger down and up at a point in drawing coordinates, one frame each.
+    static void tapAt(eng::Vec2 p) {
+        eng::Director& director = eng::Director::instance();
+        const eng::Vec2 view(p.x, director.getWinSize().height - p.y);
+        director.queueTouch(eng::TouchPhase::Began, 1, view);
+        frames(1);
+        director.queueTouch(eng::TouchPhase::Ended, 1, view);
+        frames(1);
+    }
+    size_t effectsPlayed() const {
+        size_t n = 0;
+        for (const std::string& call : platform_.audio.calls())
+            n += call.rfind("playEffect", 0) == 0;
+        return n;
+    }
     eng::HeadlessPlatform platform_;
 };
 

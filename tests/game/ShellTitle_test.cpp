@@ -93,13 +93,7 @@ TEST(ShellTitle, SecondStartUpKeepsTheScreen) {
 // the sound off, and the count of running actions.
 class TitleOnEngine : public EngineFixture {
 protected:
-    HelloWorld* runTitle() {
-        eng::Director::instance().setFrameSize({1024, 768});
-        eng::Director::instance().runWithScene(HelloWorld::scene());
-        frames(1);
-        eng::Scene* scene = eng::Director::instance().getRunningScene();
-        return scene ? static_cast<HelloWorld*>(scene->getChildren().front()) : nullptr;
-    }
+    HelloWorld* runTitle() { return runScreen<HelloWorld>(); }
 };
 
 TEST_F(TitleOnEngine, SoundOffStopsEffectsAndMusic) {
