@@ -104,10 +104,8 @@ bool HiddenObjectScene::init() {
     objectState.fill(OBJ_TO_FIND);
     setTouchEnabled(true);
 
-    readWindow();
+    readWindow();  // winSize and the design factors
     screenSize = winSize;
-    ratioX = screenSize.width * 0.0009765625f;
-    ratioY = screenSize.height / 768.0f;
     fitWindow();
 
     buildScenePicture();
@@ -378,7 +376,6 @@ void HiddenObjectScene::Timer() {
 }
 
 // ---------------------------------------------------------------- popups
-
 
 void HiddenObjectScene::PopUpSound() {
     playEffect("PopUp.mp3");
