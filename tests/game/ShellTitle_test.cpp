@@ -122,4 +122,17 @@ TEST_F(TitleOnEngine, OnlyOnePulseRunsAtATime) {
     EXPECT_EQ(title->playBtn->numberOfRunningActions(), 1u);
 }
 
+TEST_F(TitleOnEngine, TapWhileSlidingHitsTheButtonWhereItIsNow) {
+    HelloWorld* title = runTitle();
+    ASSERT_TRUE(title);
+    frames(84);  // 1.42 s: overshooting, far right of its end
+    const eng::Vec2 now = title->playBtn->getPosition();
+    // Outside the box that the button has once it has settled.
+    ASSERT_GT(now.x - 516.053223f, title->playBtn->getContentSize().width / 2);
+    tapAt(now);
+    EXPECT_EQ(effectsPlayed(), 1u);
+    frames(18);
+    EXPECT_TRUE(eng::Director::instance().isFading());
+}
+
 }  // namespace
