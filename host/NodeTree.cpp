@@ -4,9 +4,13 @@
 
 namespace {
 
+// As Node::visit draws: children below z 0 first, then the node, then the rest.
 void collect(eng::Node* node, std::vector<eng::Node*>& out) {
+    const std::vector<eng::Node*>& kids = node->getChildren();
+    size_t i = 0;
+    for (; i < kids.size() && kids[i]->getLocalZOrder() < 0; ++i) collect(kids[i], out);
     out.push_back(node);
-    for (eng::Node* child : node->getChildren()) collect(child, out);
+    for (; i < kids.size(); ++i) collect(kids[i], out);
 }
 
 // Where the anchor point sits in the world: the node's position taken

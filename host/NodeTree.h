@@ -1,6 +1,7 @@
 #pragma once
-// Reading the scene graph for the runner: nodes in drawing order (a node,
-// then its children by z), their dump and finding a node by its picture.
+// Reading the scene graph for the runner: nodes in drawing order (children
+// below z 0, the node, its other children; by z), their dump and finding a
+// node by its picture.
 #include <engine/Node.h>
 
 #include <string>
