@@ -4,6 +4,8 @@
 // the right.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <functional>
 #include <string>
@@ -51,6 +53,10 @@ struct Point {
     double x, y;
 };
 
+constexpr double FRAME = 1.0 / 60;
+// A timer's event lands on the table's frame; trace times have three decimals.
+constexpr double ON_FRAME = FRAME / 2;
+
 std::string view(Point p) {
     char buf[64];
     std::snprintf(buf, sizeof buf, "%.4f %.4f", p.x, 768 - p.y);
@@ -76,11 +82,13 @@ struct Closing {
     std::function<eng::Scene*()> scene;
     std::string toPopup;
     Point rightButton, wrongButton;
+    const char* lineup;
     const char* suspect;
     Point suspectStart;
     const char* marker;
     int markerValue;
     double restartDelay;
+    int jailZ;
 };
 
 std::string solvePuzzle1() {
@@ -96,20 +104,34 @@ Closing puzzle1() {
             solvePuzzle1(),
             LEFT,
             RIGHT,
+            "level 01_suspect areest5.png",
             "level01_jail_suspect.png",
             {-1512.972778, 317.041168},
             "L2",
             1002,
-            1.1};
+            1.1,
+            0};
 }
 
 Closing allAtOnce() {
-    return {"AllAtOnceScene",      AllAtOnceScene::scene, "wait 0.6\n", RIGHT, LEFT,
-            "L4_jail_Group-1.png", {-1512.972778, 300},   "L5",         1005,  1.0};
+    return {"AllAtOnceScene",
+            AllAtOnceScene::scene,
+            "wait 0.6\n",
+            RIGHT,
+            LEFT,
+            "L4_Arrest_frame.png",
+            "L4_jail_Group-1.png",
+            {-1512.972778, 300},
+            "L5",
+            1005,
+            1.0,
+            100};
 }
 
-RunResult run(const Closing& c, const std::string& script) {
+RunResult run(const Closing& c, const std::string& script, int width = 1024, int height = 768) {
     RunOptions options;
+    options.width = width;
+    options.height = height;
     options.store = TempStorePath();
     options.startScene = c.scene;
     return runScript(options, c.toPopup + script);
@@ -148,8 +170,12 @@ TEST(Arrest, RightButtonFollowsCorrectArrestSide) {
         ASSERT_EQ(nodes(dump, "popup_bg.png").size(), 1u);
         EXPECT_EQ(nodes(dump, "popup_bg.png")[0].sx, 0);
         for (const auto& b : nodes(dump, "level 01_suspect areest_Arrest.png")) EXPECT_EQ(b.sx, 0);
-        EXPECT_EQ(nodes(dump, c.suspect).size(), 1u);
-        EXPECT_EQ(nodes(dump, "level01_jail_bg.png").size(), 1u);
+        for (const char* jail : {c.suspect, "level01_jail_bg.png", "level01_jail_jail.png",
+                                 "level01_jail_Arrested.png"}) {
+            const auto n = nodes(dump, jail);
+            ASSERT_EQ(n.size(), 1u) << jail;
+            EXPECT_EQ(n[0].z, c.jailZ) << jail;
+        }
 
         // The hidden buttons take no more taps.
         const TraceView after(run(c, tap(c.rightButton) + tap(c.wrongButton) + "wait 1.5\n"));
@@ -191,7 +217,8 @@ TEST(Arrest, SecondWrongTapDoesNotPostponeTheRestart) {
         EXPECT_EQ(entered[1].str("name"), "LevelScene1");
         EXPECT_EQ(entered[1].str("via"), "fade");
         EXPECT_DOUBLE_EQ(entered[1].num("d"), 2.0);
-        EXPECT_NEAR(entered[1].t - sounds[0].t, c.restartDelay, 2.5 / 60);
+        // The switch is carried out at the start of the next frame.
+        EXPECT_NEAR(entered[1].t - sounds[0].t, c.restartDelay + FRAME, ON_FRAME);
         EXPECT_TRUE(tv.all("store").empty());
     }
 }
@@ -210,9 +237,94 @@ TEST(Arrest, RightTapAfterWrongTapStillRestartsAndStoresNothing) {
     }
 }
 
+// On a 1280 x 800 window: pictures at their design places, scaled by the
+// window; the Arrest buttons at their pixel size; both stamps pop 0 -> 3 over
+// 0.3 s -> 1 over 0.1 s and end at their pixel size.
+TEST(Arrest, PopupAndJailOnAnotherWindowSize) {
+    const Closing c = allAtOnce();
+    const double kx = 1280.0 / 1024, ky = 800.0 / 768;
+    auto tapAt = [&](Point p) {
+        char buf[80];
+        std::snprintf(buf, sizeof buf, "tap %.4f %.4f\n", p.x * kx, 800 - p.y * ky);
+        return std::string(buf);
+    };
+    auto expectPlaced = [&](const TraceView::DumpNode& n, Point p, double sx, double sy, int z,
+                            const std::string& what) {
+        EXPECT_NEAR(n.x, p.x * kx, 0.01) << what;
+        EXPECT_NEAR(n.y, p.y * ky, 0.01) << what;
+        EXPECT_NEAR(n.sx, sx, 1e-4) << what;
+        EXPECT_NEAR(n.sy, sy, 1e-4) << what;
+        EXPECT_EQ(n.z, z) << what;
+    };
+    const Point centre = {512, 384};
+
+    std::string frames;
+    for (int i = 0; i < 24; ++i) frames += "frame\ndump\n";
+    const TraceView wrong(run(c, "dump\n" + tapAt(c.wrongButton) + "dump\n" + frames, 1280, 800));
+    const auto dumps = wrong.all("tree");
+    ASSERT_EQ(dumps.size(), 26u);
+    const auto popup = TraceView({dumps[0].raw}).lastTree();
+    expectPlaced(withPicture(popup, "popup_bg.png").at(0), centre, kx, ky, 50, "backdrop");
+    expectPlaced(withPicture(popup, c.lineup).at(0), centre, kx, ky, 51, "line-up");
+    const auto buttons = withPicture(popup, "level 01_suspect areest_Arrest.png");
+    ASSERT_EQ(buttons.size(), 2u);
+    expectPlaced(buttons[0], LEFT, 1, 1, 0, "left button");
+    expectPlaced(buttons[1], RIGHT, 1, 1, 0, "right button");
+    int menus = 0;
+    for (const auto& n : popup) {
+        if (n.id != buttons[0].parent) continue;
+        ++menus;
+        EXPECT_EQ(n.type, "Menu");
+        EXPECT_EQ(n.z, 203);
+        EXPECT_EQ(n.x, 0);
+        EXPECT_EQ(n.y, 0);
+    }
+    EXPECT_EQ(menus, 1);
+    EXPECT_EQ(buttons[1].parent, buttons[0].parent);
+
+    const Point stampAt = {665.697266, 462.794159};
+    const struct {
+        size_t dump;  // 1: the tap's frame, then one a frame
+        double scale;
+    } pops[] = {{1, 0}, {10, 1.5}, {19, 3}, {22, 2}, {25, 1}};
+    for (const auto& p : pops) {
+        const auto stamp = nodes(dumps[p.dump], "wrong match found.png");
+        ASSERT_EQ(stamp.size(), 1u);
+        expectPlaced(stamp[0], stampAt, p.scale, p.scale, 500, "dump " + std::to_string(p.dump));
+    }
+
+    const TraceView right(run(c, tapAt(c.rightButton) + "wait 3.8\ndump\n", 1280, 800));
+    const auto jail = right.lastTree();
+    const int z = c.jailZ;
+    expectPlaced(withPicture(jail, "level01_jail_bg.png").at(0), centre, kx, ky, z, "jail");
+    expectPlaced(withPicture(jail, c.suspect).at(0), {512.972778, 317.041168}, kx, ky, z,
+                 "suspect");
+    expectPlaced(withPicture(jail, "level01_jail_jail.png").at(0), {510.054474, 383.918945}, kx, ky,
+                 z, "bars");
+    expectPlaced(withPicture(jail, "level01_jail_Arrested.png").at(0), {225.357819, 531.698547}, 1,
+                 1, z, "stamp");
+    EXPECT_EQ(withPicture(jail, "popup_bg.png").at(0).sx, 0);
+}
+
+// Per-frame dumps from a frame before each time (seconds after the tap) to a
+// few frames after it.
+std::string dumpsAround(std::vector<double> times) {
+    std::sort(times.begin(), times.end());
+    std::string s;
+    double now = 0;
+    for (double at : times) {
+        char wait[32];
+        std::snprintf(wait, sizeof wait, "wait %.4f\n", at - 2 * FRAME - now);
+        s += wait;
+        for (int i = 0; i < 5; ++i) s += "frame\ndump\n";
+        now = at + 3 * FRAME;
+    }
+    return s;
+}
+
 // The jail sequence, event by event from the right pick, in both timings.
-// Motions are seen in dumps every 0.05 s: the first dump that shows a change
-// comes within a few frames after the event's time.
+// A motion starts in its step's frame and its first step counts 0 s, so it
+// shows from the next frame on.
 TEST(Arrest, JailTimingTables) {
     struct Timing {
         Closing closing;
@@ -223,64 +335,64 @@ TEST(Arrest, JailTimingTables) {
         {puzzle1(), 0.8, 2.8, 3.8, 4.0, 4.8, 5.9, 1},
         {allAtOnce(), 0.8, 2.0, 3.0, 3.2, 3.0, 4.1, 2},
     };
-    std::string dumps;
-    for (int i = 0; i < 140; ++i) dumps += "wait 0.05\ndump\n";
-    constexpr double SOUND_TOL = 4.0 / 60;  // one frame per timer chained on a timer
-    constexpr double SEEN_TOL = 0.05 + SOUND_TOL;
 
     for (const Timing& tm : timings) {
         const Closing& c = tm.closing;
         SCOPED_TRACE(c.name);
-        const TraceView tv(run(c, tap(c.rightButton) + dumps));
+        const double settled = tm.stampPop + 0.6;  // every motion is over
+        const TraceView tv(run(c, tap(c.rightButton) +
+                                      dumpsAround({tm.slide, tm.bars, tm.stampPop, settled}) +
+                                      "wait 2\n"));
         const double t0 = lastTapTime(tv);
 
         double slide = -1, bars = -1, pop = -1;
+        bool sawSettled = false;
         for (const TraceEvent& d : tv.all("tree")) {
             const auto tree = TraceView(std::vector<std::string>{d.raw}).lastTree();
             const auto suspect = withPicture(tree, c.suspect);
             const auto barsNode = withPicture(tree, "level01_jail_jail.png");
             const auto stamp = withPicture(tree, "level01_jail_Arrested.png");
-            if (suspect.empty() || barsNode.empty() || stamp.empty()) continue;  // faded out
+            ASSERT_EQ(suspect.size(), 1u);
+            ASSERT_EQ(barsNode.size(), 1u);
+            ASSERT_EQ(stamp.size(), 1u);
             if (slide < 0 && std::abs(suspect[0].x - c.suspectStart.x) > 0.01) slide = d.t - t0;
             if (bars < 0 && std::abs(barsNode[0].y - 5383.918945) > 0.01) bars = d.t - t0;
             if (pop < 0 && stamp[0].sx > 0) pop = d.t - t0;
-            if (d.t - t0 > tm.stampPop + 0.5 && d.t - t0 < tm.goNext) {
+            if (d.t - t0 > settled - ON_FRAME) {
+                sawSettled = true;
                 EXPECT_NEAR(suspect[0].x, 512.972778, 0.01);
                 EXPECT_NEAR(suspect[0].y, 317.041168, 0.01);
                 EXPECT_NEAR(barsNode[0].y, 383.918945, 0.01);
                 EXPECT_NEAR(stamp[0].sx, 1, 1e-4);
             }
         }
-        auto seen = [&](double at, double expected, const char* what) {
-            EXPECT_GT(at, expected) << what;
-            EXPECT_LE(at, expected + SEEN_TOL) << what;
-        };
-        seen(slide, tm.slide, "suspect slides in");
-        seen(bars, tm.bars, "bars drop");
-        seen(pop, tm.stampPop, "stamp pops");
+        EXPECT_TRUE(sawSettled);
+        EXPECT_NEAR(slide, tm.slide + FRAME, ON_FRAME) << "suspect slides in";
+        EXPECT_NEAR(bars, tm.bars + FRAME, ON_FRAME) << "bars drop";
+        EXPECT_NEAR(pop, tm.stampPop + FRAME, ON_FRAME) << "stamp pops";
 
         const auto vault = tv.all("effect", "file", "Close Vault.mp3");
         ASSERT_EQ(vault.size(), 1u);
-        EXPECT_NEAR(vault[0].t - t0, tm.vault, SOUND_TOL);
+        EXPECT_NEAR(vault[0].t - t0, tm.vault, ON_FRAME);
         const auto stamps = tv.all("effect", "file", "Stamp.wav");
         ASSERT_EQ(stamps.size(), tm.stampSounds);
-        EXPECT_NEAR(stamps.back().t - t0, tm.stempSound, SOUND_TOL);
-        EXPECT_NEAR(stamps.back().t - vault[0].t, 0.2, 1.5 / 60);
+        EXPECT_NEAR(stamps.back().t - t0, tm.stempSound, ON_FRAME);
         if (tm.stampSounds == 2) {
-            EXPECT_NEAR(stamps[0].t - t0, tm.stampPop, SOUND_TOL);
+            EXPECT_NEAR(stamps[0].t - t0, tm.stampPop, ON_FRAME);
         }
 
+        // Stored once, not flushed (a flush would be a second store line).
         const auto stored = tv.all("store");
         ASSERT_EQ(stored.size(), 1u);
         EXPECT_EQ(stored[0].str("key"), c.marker);
         EXPECT_EQ(int(stored[0].num("value")), c.markerValue);
-        EXPECT_NEAR(stored[0].t - t0, tm.goNext, SOUND_TOL);
+        EXPECT_NEAR(stored[0].t - t0, tm.goNext, ON_FRAME);
         const auto entered = tv.all("screen");
         ASSERT_EQ(entered.size(), 2u);
         EXPECT_EQ(entered[1].str("name"), "LevelScene");
         EXPECT_EQ(entered[1].str("via"), "fade");
         EXPECT_DOUBLE_EQ(entered[1].num("d"), 1.0);
-        EXPECT_NEAR(entered[1].t, stored[0].t, 1.5 / 60);
+        EXPECT_NEAR(entered[1].t - stored[0].t, FRAME, ON_FRAME);
     }
 }
 
@@ -299,7 +411,7 @@ TEST(Arrest, SilentWithSoundOffOnTheSameTimes) {
     const auto stored = right.all("store");
     ASSERT_EQ(stored.size(), 1u);
     const double picked = right.first("tree")->t;  // stamped with the tap's up frame
-    EXPECT_NEAR(stored[0].t - picked, 5.9, 4.0 / 60);
+    EXPECT_NEAR(stored[0].t - picked, 5.9, ON_FRAME);
 }
 
 TEST(Arrest, BackKeyDuringTheJailLeavesAtOnceStoringNothing) {
