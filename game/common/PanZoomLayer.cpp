@@ -149,11 +149,12 @@ void PanZoomLayer::pinch(eng::Touch* first, eng::Touch* second) {
     const eng::Vec2 curMid = (c1 + c2) / 2.0f;
     const eng::Vec2 prevMid = (p1 + p2) / 2.0f;
 
-    // Two fingers that were at one point give no ratio (0/0 would be NaN).
-    const float prevApart = p1.distance(p2);
-    if (prevApart > 0) {
-        const float old = getScale();
-        setScale(old * c1.distance(c2) / prevApart);
+    // Fingers that spread from one point ask for an endless zoom, which the
+    // clamp stops at maxScale; fingers that stay at one point give 0/0, no zoom.
+    const float old = getScale();
+    const float wanted = old * c1.distance(c2) / p1.distance(p2);
+    if (!std::isnan(wanted)) {
+        setScale(wanted);
         if (getScale() != old) {
             const eng::Vec2 q = convertToNodeSpace(curMid);
             setPosition(getPosition() - q * (getScale() - old));

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <cfloat>
+#include <cmath>
 
 namespace {
 
@@ -179,11 +180,21 @@ TEST_F(PanZoomLayerTest, PinchThatMovesItsMidpointPans) {
 
 TEST_F(PanZoomLayerTest, FingersThatStartedAtOnePointDoNotBreakTheScale) {
     sceneBounds();
-    down(1, 500, 400);
+    eng::Touch* a = down(1, 500, 400);
     eng::Touch* b = down(2, 500, 400);
-    b->moveTo({600, 400});
-    layer->onTouchesMoved({b});
+    // Both move together, still at one point: 0/0, so no zoom, only the pan.
+    a->moveTo({500, 410});
+    b->moveTo({500, 410});
+    layer->onTouchesMoved({a, b});
     EXPECT_EQ(layer->getScale(), 1.0f);
+    expectAt(0, 0);
+    // One spreads from the shared point: the ratio is endless, clamped.
+    a->moveTo({500, 410});
+    b->moveTo({600, 410});
+    layer->onTouchesMoved({a, b});
+    EXPECT_EQ(layer->getScale(), 1.5f);
+    EXPECT_FALSE(std::isnan(layer->getPosition().x));
+    EXPECT_FALSE(std::isnan(layer->getPosition().y));
 }
 
 TEST_F(PanZoomLayerTest, DragMovesAndSumsTheGlideDirection) {
