@@ -36,6 +36,9 @@ constexpr Point SNAPS[] = {{466.117798, 461.821411},
                            {452.174805, 308.04306}};
 constexpr double DOT = 12;  // "dot.png" is 12 x 12 pixels
 constexpr double POS_EPS = 0.01;
+constexpr double FRAME = 1.0 / 60;
+// A timer's event lands on its frame; trace times have three decimals.
+constexpr double ON_FRAME = FRAME / 2;
 
 // A design point as the script's view coordinates (origin top left).
 std::string view(Point p, double scale = 1) {
@@ -91,9 +94,19 @@ TEST(Puzzle1, SetUpPlacesPiecesDotsAndOutline) {
     const TraceEvent dump = *tv.last("tree");
     for (int i = 1; i <= 5; ++i) expectAt(nodeIn(dump, piecePicture(i)), STARTS[i - 1], 1, "piece");
     expectAt(nodeIn(dump, "Level01_puzzel_outline.png"), {511.027222, 404.91449}, 1, "outline");
+    const auto bg = nodeIn(dump, "Level01_puzzel_bg.png");
+    expectAt(bg, {512, 384}, 1, "background");
+    EXPECT_EQ(bg.z, 0);
+    // The drag dot parked far outside, then the five target dots over the pieces.
     const auto dots = tv.nodesWithPicture("dot.png");
     ASSERT_EQ(dots.size(), 6u);
     for (const auto& d : dots) EXPECT_EQ(d.opacity, 0);
+    expectAt(dots[0], {10000, 10000}, 1, "drag dot");
+    EXPECT_EQ(dots[0].z, 0);
+    for (int i = 1; i <= 5; ++i) {
+        expectAt(dots[i], TARGETS[i - 1], 1, "target dot");
+        EXPECT_EQ(dots[i].z, 2);
+    }
     // Piece 5 is drawn over piece 4 and so on down to piece 1.
     const auto tree = tv.lastTree();
     int last = -1;
@@ -189,31 +202,36 @@ TEST(Puzzle1, LowestNumberedLoosePieceIsPickedWhereTheyOverlap) {
     expectAt(nodeIn(dumps[1], piecePicture(1)), STARTS[0], 1, "piece 1 let go");
 }
 
-// The last two snaps 0.2 s apart: one completion, 0.4 s after the earlier.
+// The last two snaps 0.2 s apart: one completion, 0.4 s after the earlier;
+// the arrest popup 2.0 s after the completion.
 TEST(Puzzle1, LastTwoSnapsCloseTogetherCompleteOnce) {
+    std::string frames;
+    for (int i = 0; i < 20; ++i) frames += "frame\ndump\n";
     const TraceView tv(runPuzzle(snapPiece(1) + "wait 0.5\n" + snapPiece(2) + "wait 0.5\n" +
                                  snapPiece(3) + "wait 0.5\n" + snapPiece(4) + "wait 0.2\n" +
-                                 snapPiece(5) +
-                                 "wait 0.4\ndump\nwait 1.5\ndump\nwait 0.5\ndump\n"));
+                                 snapPiece(5) + "wait 0.4\ndump\nwait 1.5\n" + frames));
     const auto c = clicks(tv);
     ASSERT_EQ(c.size(), 5u);
-    EXPECT_NEAR(c[4].t - c[3].t, 0.25, 0.005);  // up, 0.2 s, down, move
+    EXPECT_NEAR(c[4].t - c[3].t, 0.25, ON_FRAME);  // up, 0.2 s, down, move
     const auto done = tv.all("effect", "file", "Correct_tap.wav");
     ASSERT_EQ(done.size(), 1u);
-    EXPECT_NEAR(done[0].t - c[3].t, 0.4, 0.02);
-    EXPECT_LT(done[0].t - c[4].t, 0.2);
+    EXPECT_NEAR(done[0].t - c[3].t, 0.4, ON_FRAME);
 
     const auto dumps = tv.all("tree");
-    ASSERT_EQ(dumps.size(), 3u);
+    ASSERT_EQ(dumps.size(), 21u);
     for (int i = 1; i <= 5; ++i) expectAt(nodeIn(dumps[0], piecePicture(i)), SNAPS[i - 1], 1, "");
     expectAt(nodeIn(dumps[0], "Level01_puzzel_right.png"), {513.945557, 295.072845}, 1, "solved");
-    // The arrest popup opens 2.0 s after the completion.
-    ASSERT_LT(dumps[1].t - done[0].t, 2.0);
-    EXPECT_TRUE(TraceView({dumps[1].raw}).nodesWithPicture("popup_bg.png").empty());
-    ASSERT_GT(dumps[2].t - done[0].t, 2.0);
-    EXPECT_EQ(TraceView({dumps[2].raw}).nodesWithPicture("popup_bg.png").size(), 1u);
-    EXPECT_EQ(TraceView({dumps[2].raw}).nodesWithPicture("level 01_suspect areest5.png").size(),
-              1u);
+    auto hasPopup = [](const TraceEvent& d) {
+        return !TraceView({d.raw}).nodesWithPicture("popup_bg.png").empty();
+    };
+    EXPECT_FALSE(hasPopup(dumps[0]));
+    EXPECT_FALSE(hasPopup(dumps[1]));
+    size_t opened = 1;
+    while (opened < dumps.size() && !hasPopup(dumps[opened])) ++opened;
+    ASSERT_LT(opened, dumps.size());
+    EXPECT_NEAR(dumps[opened].t - done[0].t, 2.0, ON_FRAME);
+    EXPECT_EQ(
+        TraceView({dumps[opened].raw}).nodesWithPicture("level 01_suspect areest5.png").size(), 1u);
 }
 
 TEST(Puzzle1, BackKeyDuringDragLeavesAtOnceStoringNothing) {
