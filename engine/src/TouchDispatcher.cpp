@@ -7,8 +7,14 @@
 
 namespace eng {
 
+// Kept in the order the menus were added to their parents, not the order they
+// entered: a screen built off the stage enters its children by z.
 void TouchDispatcher::addMenu(Menu* m) {
-    if (std::find(menus_.begin(), menus_.end(), m) == menus_.end()) menus_.push_back(m);
+    if (std::find(menus_.begin(), menus_.end(), m) != menus_.end()) return;
+    auto later = std::find_if(menus_.begin(), menus_.end(), [m](const Menu* other) {
+        return other->arrivalOrder() > m->arrivalOrder();
+    });
+    menus_.insert(later, m);
 }
 
 void TouchDispatcher::removeMenu(Menu* m) {
@@ -78,7 +84,7 @@ void TouchDispatcher::beginRun(const Event* first, const Event* last, bool block
         t->retain();
         Menu* owner = nullptr;
         if (!blocked) {
-            // The menu that entered the stage last claims first.
+            // The menu added last claims first.
             menuScratch_ = menus_;
             for (size_t i = menuScratch_.size(); i-- > 0 && !owner;) {
                 Menu* m = menuScratch_[i];

@@ -84,6 +84,22 @@ TEST_F(MenuTest, TheMenuAddedLastClaimsFirst) {
     EXPECT_EQ(touchLog(), (std::vector<std::string>{"over", "under"}));
 }
 
+TEST_F(MenuTest, TheMenuAddedLastClaimsFirstAlsoOnAScreenBuiltOffTheStage) {
+    RecorderLayer* next = nullptr;
+    Scene* s = RecorderLayer::scene("Next", &log, &next);
+    for (const auto& [name, z] : {std::pair{"first, above", 5}, {"last, below", 0}}) {
+        MenuItemImage* item = MenuItemImage::create(
+            "button.png", "", [this, name](MenuItemImage*) { log.push_back(name); });
+        item->setPosition(200, 200);
+        next->addChild(Menu::create({item}), z);
+    }
+    d.replaceScene(s);
+    frame();
+    log.clear();
+    tap(200, 200);
+    EXPECT_EQ(log, std::vector<std::string>{"last, below"});
+}
+
 TEST_F(MenuTest, AButtonThatCannotTakeATouchLeavesItToTheLayers) {
     struct Case {
         const char* what;

@@ -12,7 +12,7 @@ class MenuItemImage;
 // touch that begins inside a visible, enabled button is the menu's with its
 // moves and its end, and the button under the finger at the end fires once.
 // A button collapsed by a zero scale (its own or an ancestor's) takes
-// nothing. The menu that entered the stage last claims first.
+// nothing. Of menus on the stage, the one added last claims first.
 class Menu : public Node {
 public:
     static Menu* create(std::initializer_list<MenuItemImage*> items);

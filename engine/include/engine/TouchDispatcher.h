@@ -9,7 +9,7 @@ namespace eng {
 class Layer;
 class Menu;
 
-// Routes touches: menus claim first (last entered first), layers get the
+// Routes touches: menus claim first (last added first), layers get the
 // unclaimed ones as sets, in the order they entered the stage. During a fade
 // nothing is delivered, and a touch that began then is ignored to its end.
 class TouchDispatcher {
@@ -48,7 +48,7 @@ private:
     LayerEntry* findLayer(const Layer* l);
     void dropEnded();
 
-    std::vector<Menu*> menus_;        // in the order they entered the stage
+    std::vector<Menu*> menus_;        // on the stage, in the order added to their parents
     std::vector<LayerEntry> layers_;  // in the order they asked
     std::vector<Down> down_;
     uint64_t run_ = 0;  // began runs so far
