@@ -83,6 +83,7 @@ Settings& Settings::instance() {
 void Settings::open(const std::string& path) {
     path_ = path;
     values_.clear();
+    writeFailed_ = false;
     if (path.empty()) return;
     std::string text;
     if (!readFile(path, text)) {
@@ -113,9 +114,14 @@ int Settings::getInteger(const std::string& key) const {
 
 void Settings::setInteger(const std::string& key, int value) {
     values_[key] = value;
-    if (!path_.empty() && !writeFile())
-        logError("cannot write settings \"%s\": %s; the value is kept for this run", path_.c_str(),
-                 strerror(errno));
+    if (!path_.empty()) {
+        const bool written = writeFile();
+        // One line for a file that cannot be written, not one per write.
+        if (!written && !writeFailed_)
+            logError("cannot write settings \"%s\": %s; values are kept for this run",
+                     path_.c_str(), strerror(errno));
+        writeFailed_ = !written;
+    }
     if (EngineObserver* o = observer()) o->store(key, value);
 }
 
@@ -126,6 +132,7 @@ void Settings::flush() {
 void Settings::closeForTests() {
     path_.clear();
     values_.clear();
+    writeFailed_ = false;
 }
 
 // The whole store in a new file, synced, renamed over the old, folder synced:

@@ -79,9 +79,13 @@ TEST_F(SettingsTest, AnUnwritableFileLogsOneLineAndKeepsTheValueInMemory) {
     store.open(folder + "/blocker/store.txt");
     platform.observer.lines.clear();  // reading it failed too, with its own line
     store.setInteger("L3", 1);
-    EXPECT_EQ(store.getInteger("L3"), 1);
+    store.setInteger("L4", 2);
+    store.setInteger("L3", 3);
+    EXPECT_EQ(store.getInteger("L3"), 3);
+    EXPECT_EQ(store.getInteger("L4"), 2);
     EXPECT_EQ(platform.observer.with("error").size(), 1u);
-    EXPECT_EQ(platform.observer.with("store"), (std::vector<std::string>{"store L3 1"}));
+    EXPECT_EQ(platform.observer.with("store"),
+              (std::vector<std::string>{"store L3 1", "store L4 2", "store L3 3"}));
 }
 
 TEST_F(SettingsTest, AnEmptyPathKeepsTheStoreInMemoryOnly) {

@@ -7,6 +7,8 @@ namespace eng {
 // Integers under string keys, kept in a file across runs. A key never
 // written reads 0. Every write is durable by itself (new file, flushed,
 // renamed over the old, folder synced), so flush adds nothing.
+// A file that cannot be written gets one error line (again only after a
+// write succeeded); the values stay in memory for the run.
 // File format: one "key<TAB>value" line per key, keys sorted.
 class Settings {
 public:
@@ -24,6 +26,7 @@ private:
     bool writeFile() const;
     std::string path_;
     std::map<std::string, int> values_;
+    bool writeFailed_ = false;  // the last write failed and was reported
 };
 
 }  // namespace eng
