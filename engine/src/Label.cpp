@@ -1,7 +1,6 @@
 #include "engine/Label.h"
 
 #include "Quad.h"
-#include "engine/Log.h"
 #include "engine/Platform.h"
 
 namespace eng {
@@ -16,9 +15,6 @@ bool Label::init(const std::string& text, const std::string& font, float size) {
     font_ = font;
     fontSize_ = size;
     measure();
-    if (!fontFound_ && Platform::current().text)
-        logError("font \"%s\" not found: the label \"%s\" stays empty", font_.c_str(),
-                 text_.c_str());
     return true;
 }
 

@@ -1,3 +1,5 @@
+#include <engine/Label.h>
+#include <engine/Scene.h>
 #include <gtest/gtest.h>
 #include <headless/HeadlessPlatform.h>
 
@@ -64,6 +66,22 @@ TEST(HeadlessTextMeasurer, FixedMetricsPerCodePoint) {
     EXPECT_FLOAT_EQ(size.width, 0.55f * 10 * 4);
     EXPECT_TRUE(text.measure("Helvetica", 10, "a", size));
     EXPECT_FALSE(text.measure("", 10, "a", size));
+}
+
+TEST(HeadlessTextMeasurer, AFontWithoutANameIsReportedOncePerRunNotPerLabel) {
+    for (int run = 0; run < 2; ++run) {
+        RunOptions o;
+        o.store = TempStorePath();
+        o.startScene = [] {
+            eng::Scene* s = eng::Scene::create("Labels");
+            for (const char* text : {"one", "two", "three"})
+                s->addChild(eng::Label::create(text, "", 20));
+            s->addChild(eng::Label::create("found", "Arial", 20));
+            return s;
+        };
+        const TraceView tv(runScript(o, "frame\n"));
+        EXPECT_EQ(tv.all("error").size(), 1u) << "run " << run;
+    }
 }
 
 TEST(HeadlessAudio, RecordsCallsInOrder) {

@@ -1,5 +1,7 @@
 #include "headless/HeadlessTextMeasurer.h"
 
+#include <engine/Log.h>
+
 #include <cstddef>
 
 namespace eng {
@@ -19,7 +21,11 @@ size_t countCodePoints(const std::string& text) {
 
 bool HeadlessTextMeasurer::measure(const std::string& font, float size, const std::string& text,
                                    Size& out) {
-    if (font.empty()) return false;
+    if (font.empty()) {
+        if (!reportedNoName_) logError("no font named: labels without a font draw nothing");
+        reportedNoName_ = true;
+        return false;
+    }
     out.width = kAdvancePerSize * size * float(countCodePoints(text));
     out.height = kLineHeightPerSize * size;
     return true;

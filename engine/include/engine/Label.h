@@ -5,7 +5,8 @@ namespace eng {
 
 // One line of text in a system font named by the code ("Arial").
 // Anchor (0.5, 0.5); content size is the measured text. A font that cannot
-// be found gives one error line and a label that draws nothing.
+// be found gives a label that draws nothing; the text measurer reports the
+// font once, not once per label.
 class Label : public Node {
 public:
     static Label* create(const std::string& text, const std::string& font, float size);

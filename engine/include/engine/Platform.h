@@ -27,7 +27,8 @@ public:
 class TextMeasurer {
 public:
     virtual ~TextMeasurer() = default;
-    // false when the font cannot be found (the label then draws nothing).
+    // false when the font cannot be found (the label then draws nothing); each
+    // missing font is reported once, with one error line.
     virtual bool measure(const std::string& font, float size, const std::string& text,
                          Size& out) = 0;
 };
