@@ -3,6 +3,8 @@
 // two ways back to the title.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "ShellScenario.h"
 #include "shell/LevelScene.h"
 
@@ -124,6 +126,28 @@ TEST_F(LevelMapOnEngine, OneTouchOnBackAndLevelOneFiresBothFirstSwitchWins) {
     frames(70);
     ASSERT_TRUE(eng::Director::instance().getRunningScene());
     EXPECT_EQ(eng::Director::instance().getRunningScene()->name(), "HelloWorld");
+}
+
+TEST_F(LevelMapOnEngine, LevelButtonsPulseInStepUpToATenthAboveTheMeanRatio) {
+    // 1280 x 720: ratios 1.25 and 0.9375, mean 1.09375; x 1.1 in double.
+    LevelScene* map = runScreen<LevelScene>({1280, 720});
+    ASSERT_TRUE(map);
+    float peak = 0;
+    for (int frame = 1; frame < 240; ++frame) {
+        frames(1);
+        const eng::Sprite* first = map->levelBtns[0];
+        for (const eng::Sprite* button : map->levelBtns) {
+            EXPECT_EQ(button->getScaleX(), first->getScaleX());
+            EXPECT_EQ(button->getScaleY(), first->getScaleY());
+        }
+        // The second round, long after the separate scales met.
+        if (frame < 120) continue;
+        EXPECT_EQ(first->getScaleX(), first->getScaleY());
+        peak = std::max(peak, first->getScaleX());
+    }
+    EXPECT_EQ(peak, float((1.25 + 0.9375) * 1.1 * 0.5));
+    frames(1);  // four seconds in: back at the mean
+    EXPECT_EQ(map->levelBtns[5]->getScaleX(), 1.09375f);
 }
 
 }  // namespace

@@ -41,11 +41,11 @@ protected:
     static void frames(int n) {
         for (int i = 0; i < n; ++i) eng::Director::instance().mainLoop(float(kFrame));
     }
-    // Runs T's screen on a 1024 x 768 window and returns its layer.
+    // Runs T's screen on a window of this size and returns its layer.
     template <class T>
-    static T* runScreen() {
+    static T* runScreen(eng::Size window = {1024, 768}) {
         eng::Director& director = eng::Director::instance();
-        director.setFrameSize({1024, 768});
+        director.setFrameSize(window);
         director.runWithScene(T::scene());
         frames(1);
         eng::Scene* scene = director.getRunningScene();
