@@ -1,8 +1,10 @@
+#include <engine/Audio.h>
 #include <engine/Label.h>
 #include <engine/Scene.h>
 #include <gtest/gtest.h>
 #include <headless/HeadlessPlatform.h>
 
+#include <filesystem>
 #include <fstream>
 
 #include "support/TraceView.h"
@@ -82,6 +84,32 @@ TEST(HeadlessTextMeasurer, AFontWithoutANameIsReportedOncePerRunNotPerLabel) {
         const TraceView tv(runScript(o, "frame\n"));
         EXPECT_EQ(tv.all("error").size(), 1u) << "run " << run;
     }
+}
+
+TEST(HeadlessAudio, AMissingOrEmptySoundIsReportedOnceAndTheRunGoesOn) {
+    RunOptions o;
+    o.store = TempStorePath();
+    o.assets = folderOf(o.store) + "sounds";
+    std::filesystem::create_directories(o.assets);
+    std::ofstream(o.assets + "/silence.wav").close();
+    o.startScene = [] {
+        eng::Scene* s = eng::Scene::create("Sounds");
+        s->scheduleOnce("play", 0, [](float) {
+            for (int i = 0; i < 2; ++i) {
+                eng::Audio::instance().playEffect("no such sound.wav");
+                eng::Audio::instance().playBackgroundMusic("no such tune.mp3", true);
+                eng::Audio::instance().playEffect("silence.wav");
+            }
+        });
+        return s;
+    };
+    const TraceView tv(runScript(o, "wait 0.1\n"));
+    const auto errors = tv.all("error");
+    ASSERT_EQ(errors.size(), 3u);
+    EXPECT_NE(errors[0].str("text").find("no such sound.wav"), std::string::npos);
+    EXPECT_NE(errors[1].str("text").find("no such tune.mp3"), std::string::npos);
+    EXPECT_NE(errors[2].str("text").find("silence.wav"), std::string::npos);
+    EXPECT_EQ(tv.all("effect").size(), 4u);
 }
 
 TEST(HeadlessAudio, RecordsCallsInOrder) {

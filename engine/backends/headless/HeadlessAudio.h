@@ -1,6 +1,7 @@
 #pragma once
 #include <engine/Platform.h>
 
+#include <map>
 #include <string>
 #include <utility>
 #include <vector>
@@ -8,7 +9,9 @@
 namespace eng {
 
 // An audio device without sound: every call is recorded as one line
-// ("playMusic BGM.mp3 loop", "stopAllEffects", ...), oldest first.
+// ("playMusic BGM.mp3 loop", "stopAllEffects", ...), oldest first. A sound
+// file that is missing or empty gets one error line, the first time it is
+// played, as a device that decodes it would give.
 class HeadlessAudio : public AudioDevice {
 public:
     void playMusic(const std::string& path, bool loop) override;
@@ -25,6 +28,8 @@ public:
 
 private:
     void record(std::string call) { calls_.push_back(std::move(call)); }
+    void checkFile(const char* what, const std::string& path);
+    std::map<std::string, bool> checked_;  // path -> readable
     static std::string withFile(const char* call, const std::string& path, bool loop);
     std::vector<std::string> calls_;
 };
