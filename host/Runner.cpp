@@ -1,5 +1,6 @@
 #include "Runner.h"
 
+#include <iostream>
 #include <ostream>
 
 #include "RunSession.h"
@@ -16,6 +17,8 @@ int run(const RunOptions& options, const std::string& script, const Trace::Sink&
     std::string error;
     if (!RunSession::prepare(options, script, commands, error)) {
         trace.error(error);
+        // Also for a person: without --trace the trace goes nowhere.
+        std::cerr << "clueline: " << error << "\n";
         return kBadInput;
     }
     RunSession session(options, trace);

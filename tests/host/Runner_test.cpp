@@ -163,6 +163,12 @@ TEST(RunnerExecutable, ExitsWithTwoOnBadInput) {
     EXPECT_EQ(runExe("--headless --fps 0 2>/dev/null"), 2);
     const std::string bad = writeTemp("bad.txt", "wait 1\nfly away\n");
     EXPECT_EQ(runExe("--headless --script \"" + bad + "\" --trace /dev/null"), 2);
+    // Without a trace the reason still reaches the person.
+    const std::string said = bad + ".stderr";
+    EXPECT_EQ(runExe("--headless --script \"" + bad + "\" 2>\"" + said + "\""), 2);
+    const std::vector<std::string> lines = readLines(said);
+    ASSERT_EQ(lines.size(), 1u);
+    EXPECT_NE(lines[0].find("line 2"), std::string::npos) << lines[0];
 }
 
 TEST(RunnerExecutable, WritesTheSameTraceAsTheRunner) {
