@@ -6,6 +6,7 @@
 #include <engine/Settings.h>
 
 #include <filesystem>
+#include <iostream>
 
 #include "Options.h"
 #include "shell/GameState.h"
@@ -38,9 +39,12 @@ T* orDefault(T* given, T* fallback) {
 }  // namespace
 
 bool RunSession::prepare(const RunOptions& options, const std::string& script,
-                         std::vector<ScriptCommand>& commands, std::string& error) {
-    error = checkOptions(options);
-    return error.empty() && Script::parse(script, commands, error);
+                         std::vector<ScriptCommand>& commands, Trace& trace) {
+    std::string error = checkOptions(options);
+    if (error.empty() && Script::parse(script, commands, error)) return true;
+    trace.error(error);
+    std::cerr << "clueline: " << error << "\n";
+    return false;
 }
 
 RunSession::RunSession(const RunOptions& options, Trace& trace, const RunBackends& backends) {

@@ -25,9 +25,10 @@ struct RunBackends {
 class RunSession {
 public:
     // Checks the options (window sides and fps above zero) and parses the
-    // whole script. false + error text: the run must not start (exit 2).
+    // whole script. false: the run must not start (exit 2); the reason is
+    // written to the trace and to stderr (a run without a trace is not silent).
     static bool prepare(const RunOptions& options, const std::string& script,
-                        std::vector<ScriptCommand>& commands, std::string& error);
+                        std::vector<ScriptCommand>& commands, Trace& trace);
 
     RunSession(const RunOptions& options, Trace& trace, const RunBackends& backends = {});
     ~RunSession();

@@ -1,6 +1,5 @@
 #include "Runner.h"
 
-#include <iostream>
 #include <ostream>
 
 #include "RunSession.h"
@@ -14,13 +13,7 @@ constexpr int kBadInput = 2;
 int run(const RunOptions& options, const std::string& script, const Trace::Sink& sink) {
     Trace trace(sink);
     std::vector<ScriptCommand> commands;
-    std::string error;
-    if (!RunSession::prepare(options, script, commands, error)) {
-        trace.error(error);
-        // Also for a person: without --trace the trace goes nowhere.
-        std::cerr << "clueline: " << error << "\n";
-        return kBadInput;
-    }
+    if (!RunSession::prepare(options, script, commands, trace)) return kBadInput;
     RunSession session(options, trace);
     ScriptPlayer player(trace, options.width, options.height, options.fps);
     player.start(options.startScene);

@@ -42,13 +42,9 @@ int runWindow(const RunOptions& options, const std::string& script, std::ostream
         if (out) *out << line << '\n' << std::flush;
     });
     std::vector<ScriptCommand> commands;
-    std::string error;
-    if (!RunSession::prepare(options, script, commands, error)) {
-        trace.error(error);
-        std::cerr << "clueline: " << error << "\n";
-        return kBadInput;
-    }
+    if (!RunSession::prepare(options, script, commands, trace)) return kBadInput;
     eng::setLogToStderr(true);
+    std::string error;
     WindowPresenter window;
     if (!window.open(options.width, options.height, error)) {
         std::cerr << "clueline: " << error << "\n";
