@@ -183,8 +183,8 @@ TEST_F(NodeTest, AMissingPictureOrFontGivesOneErrorAndDrawsNothing) {
         n->visit(platform.renderer, Affine());
     }
     EXPECT_TRUE(platform.renderer.frame.empty());
-    // One line for the picture file, one for each label.
-    EXPECT_EQ(platform.observer.with("error").size(), 3u);
+    // One line for the picture file, one for the font: not one per label.
+    EXPECT_EQ(platform.observer.with("error").size(), 2u);
     EXPECT_EQ(s1->pictureName(), "nowhere.png");
 }
 

@@ -5,11 +5,13 @@
 // director with a 1024 x 768 view; the destructor puts everything back.
 #include <cstdio>
 #include <map>
+#include <set>
 #include <string>
 #include <vector>
 
 #include "engine/Audio.h"
 #include "engine/Director.h"
+#include "engine/Log.h"
 #include "engine/Observer.h"
 #include "engine/Platform.h"
 #include "engine/Ref.h"
@@ -43,14 +45,21 @@ private:
     std::map<std::string, std::pair<int, int>> sizes_;
 };
 
-// "Arial" only: each character is size/2 wide, the line size high.
+// "Arial" only: each character is size/2 wide, the line size high. Another
+// font is reported once, as a backend does.
 class TestText : public TextMeasurer {
 public:
     bool measure(const std::string& font, float size, const std::string& text, Size& out) override {
-        if (font != "Arial") return false;
+        if (font != "Arial") {
+            if (missing_.insert(font).second) logError("no font \"%s\"", font.c_str());
+            return false;
+        }
         out = Size(size * 0.5f * float(text.size()), size);
         return true;
     }
+
+private:
+    std::set<std::string> missing_;
 };
 
 // Every call as one line: "playMusic assets/BGM.mp3 loop", "stopMusic", ...
