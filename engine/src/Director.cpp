@@ -64,26 +64,24 @@ void Director::runWithScene(Scene* s) {
 }
 
 void Director::replaceScene(Scene* s) {
-    if (!s) return;
-    if (isSwitchPending()) {
-        // Not retained: the offered scene goes with the pool.
-        log("switch refused: a fade is running");
-        return;
-    }
-    s->retain();
-    pending_ = s;
-    pendingFade_ = -1;
+    askSwitch(s, -1);
 }
 
 void Director::replaceSceneWithFade(float seconds, Scene* s) {
+    askSwitch(s, std::max(seconds, 0.0f));
+}
+
+void Director::askSwitch(Scene* s, float fadeSeconds) {
     if (!s) return;
     if (isSwitchPending()) {
-        log("switch refused: a fade is running");
+        // Not retained: the offered scene goes with the pool.
+        log(isFading() ? "switch refused: a fade is running"
+                       : "switch refused: another switch waits for the next frame");
         return;
     }
     s->retain();
     pending_ = s;
-    pendingFade_ = std::max(seconds, 0.0f);
+    pendingFade_ = fadeSeconds;
 }
 
 void Director::applyPending() {

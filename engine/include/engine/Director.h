@@ -84,6 +84,7 @@ public:
     void purge();
 
 private:
+    void askSwitch(Scene* s, float fadeSeconds);  // fadeSeconds < 0: at once
     void applyPending();
     void deliverInput();
     void stepFade(float dt);
