@@ -87,10 +87,14 @@ bool splitWords(std::string_view line, std::vector<std::string>& words, std::str
     return true;
 }
 
+// Numbers beyond this are no screen position or wait; they would also not fit
+// the float and integer types the player converts them to.
+constexpr double kLargestNumber = 1e9;
+
 bool parseNumber(const std::string& word, double& out) {
     const char* end = word.data() + word.size();
     const auto result = std::from_chars(word.data(), end, out);
-    return result.ec == std::errc() && result.ptr == end && std::isfinite(out);
+    return result.ec == std::errc() && result.ptr == end && std::fabs(out) <= kLargestNumber;
 }
 
 // Checks one argument against its kind letter.
@@ -102,7 +106,7 @@ bool acceptArgument(char kind, const std::string& word, ScriptCommand& cmd) {
     }
     double v = 0;
     if (!parseNumber(word, v)) return false;
-    const bool whole = v == std::floor(v) && std::fabs(v) < 1e9;
+    const bool whole = v == std::floor(v);
     if ((kind == 't' && v < 0) || (kind == 'i' && (!whole || v < 0)) ||
         (kind == 'c' && (!whole || v < 1))) {
         return false;

@@ -1,7 +1,8 @@
 #pragma once
 // The runner's script: one command a line, parsed as a whole before anything
 // runs. `#` at the start of a word begins a comment; a word with blanks is
-// written in double quotes; numbers may have fractions.
+// written in double quotes; numbers may have fractions and are at most 1e9
+// in size.
 #include <string>
 #include <vector>
 
