@@ -148,10 +148,10 @@ TEST_F(DirectorTest, ASwitchAskedForWhileOneIsUnderWayIsDropped) {
     EXPECT_EQ(screenEvents(),
               (std::vector<std::string>{"screen A direct 0", "left A", "screen B now 0",
                                         "screen D fade 1", "left B"}));
-    EXPECT_EQ(platform.observer.with("log switch refused"),
-              (std::vector<std::string>{
-                  "log switch refused: another switch waits for the next frame",
-                  "log switch refused: a fade is running"}));
+    EXPECT_EQ(
+        platform.observer.with("log switch refused"),
+        (std::vector<std::string>{"log switch refused: another switch waits for the next frame",
+                                  "log switch refused: a fade is running"}));
     EXPECT_TRUE(logged("E.gone"));
 }
 

@@ -82,7 +82,7 @@ struct Platform {
     AudioDevice* audio = nullptr;
     Renderer* renderer = nullptr;  // null: nothing is drawn
     HostServices* host = nullptr;
-    std::string assetRoot;         // folder that file names are resolved in
+    std::string assetRoot;  // folder that file names are resolved in
 
     static Platform& current();
     std::string resolve(const std::string& file) const;
