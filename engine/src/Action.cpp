@@ -11,9 +11,10 @@ namespace {
 // Allowed slack when comparing times, in seconds: frame times are floats.
 constexpr double kTimeSlack = 1e-6;
 
-// Exact at both ends (t = 0 gives a, t = 1 gives b); extrapolates for eases.
+// Exact at both ends (t = 0 gives a, t = 1 gives b), exact for an axis that
+// does not move (a == b); extrapolates for eases.
 float lerp(float a, float b, float t) {
-    return a * (1 - t) + b * t;
+    return t == 1 ? b : a + (b - a) * t;
 }
 }  // namespace
 
@@ -148,7 +149,10 @@ void Sequence::update(float t) {
     // already started and its update is absolute.
     const float begin = k == 0 ? 0 : ends_[k - 1];
     const float d = actions_[k]->duration();
-    actions_[k]->update(d > 0 ? (time - begin) / d : 1.0f);
+    // At the very end the last child gets exactly 1: the float sum of the
+    // slices need not divide back to it.
+    const bool atEnd = t == 1 && k == last;
+    actions_[k]->update(d > 0 && !atEnd ? (time - begin) / d : 1.0f);
 }
 
 // ---------------------------------------------------------------- RepeatForever

@@ -58,7 +58,7 @@ void Animate::update(float t) {
     const int index = std::min(total - 1, int(std::floor(position))) % count;
     if (index == shown_) return;
     shown_ = index;
-    sprite->setTexture(files[size_t(index)]);
+    sprite->setFrame(files[size_t(index)]);
 }
 
 }  // namespace eng

@@ -14,7 +14,7 @@ Sprite* Sprite::create(const std::string& file) {
 
 bool Sprite::initWithFile(const std::string& file) {
     setAnchorPoint(Vec2(0.5f, 0.5f));
-    setTexture(file);
+    setFrame(file);
     return true;
 }
 
@@ -30,7 +30,11 @@ void Sprite::setTexture(Texture* t) {
     if (t) t->retain();
     if (texture_) texture_->release();
     texture_ = t;
-    const Size size = t ? t->size() : Size();
+}
+
+void Sprite::setFrame(const std::string& file) {
+    setTexture(file);
+    const Size size = texture_->size();
     rect_ = Rect(0, 0, size.width, size.height);
     setContentSize(size);
 }

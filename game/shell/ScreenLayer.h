@@ -57,9 +57,10 @@ protected:
     void readTouch(const eng::TouchSet& touches);
     // Touch ended's shared part: read and write the position log line.
     void readTouchAndLog(const eng::TouchSet& touches);
-    // A tap target is hit when its bounding box holds touchPoint.
+    // A tap target is hit when its bounding box holds touchPoint; a target
+    // the screen does not have (null) is never hit.
     bool touched(const eng::Node* target) const {
-        return target->getBoundingBox().containsPoint(touchPoint);
+        return target && target->getBoundingBox().containsPoint(touchPoint);
     }
 
     // Plays a sound effect once, only while MUSIC is 1.

@@ -113,6 +113,37 @@ TEST_F(ActionTest, SequenceStartsEachChildWhenItsSliceBegins) {
     EXPECT_EQ(actions_.count(), 0u);
 }
 
+// Slices whose float sum does not divide back exactly: the last child still
+// ends on its value, eased or not; an axis that does not move stays put.
+TEST_F(ActionTest, SequencesEndExactlyAndAStillAxisStaysExact) {
+    struct Case {
+        Action* action;
+        int frames;
+        float endScale;
+    };
+    const Case cases[] = {
+        {Sequence::create({ScaleTo::create(0.2f, 1.3125f), ScaleTo::create(0.2f, 1.09375f)}), 24,
+         1.09375f},
+        {EaseBounceInOut::create(
+             Sequence::create({ScaleTo::create(0.2f, 2.0f), ScaleTo::create(0.4f, 1.0f)})),
+         36, 1.0f},
+    };
+    for (const Case& c : cases) {
+        node_->setScale(0.7f);
+        run(c.action);
+        frames(c.frames + 1);
+        EXPECT_EQ(node_->getScaleX(), c.endScale);
+        EXPECT_EQ(node_->getScaleY(), c.endScale);
+        EXPECT_EQ(actions_.count(), 0u);
+    }
+    node_->setPosition(-516.053223f, 247.164032f);
+    run(MoveTo::create(2.4f, Vec2(516.053223f, 247.164032f)));
+    for (int i = 0; i < 145; ++i) {
+        frames(1);
+        ASSERT_EQ(node_->getPosition().y, 247.164032f) << i;
+    }
+}
+
 TEST_F(ActionTest, SequenceJumpedOverInOneStepFinishesEveryChild) {
     run(Sequence::create(
         {MoveTo::create(0.5f, Vec2(100, 0)), ScaleTo::create(0.5f, 2.0f), FadeOut::create(0.5f)}));

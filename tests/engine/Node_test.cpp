@@ -161,12 +161,18 @@ TEST_F(NodeTest, SpritesAndLabelsTakeTheirSizeFromPictureAndText) {
     s->setPosition(5, 6);
     s->setScale(2);
     EXPECT_EQ(s->getContentSize(), Size(30, 20));
+    // A swapped texture keeps the sprite's rectangle, size, place and scale;
+    // an animation frame shows its whole picture.
     s->setTexture("b.png");
-    EXPECT_EQ(s->getContentSize(), Size(8, 6));
-    EXPECT_EQ(s->getTextureRect(), Rect(0, 0, 8, 6));
+    EXPECT_EQ(s->getContentSize(), Size(30, 20));
+    EXPECT_EQ(s->getTextureRect(), Rect(0, 0, 30, 20));
     EXPECT_EQ(s->getPosition(), Vec2(5, 6));
     EXPECT_EQ(s->getScaleX(), 2);
     EXPECT_EQ(s->pictureName(), "b.png");
+    s->setFrame("b.png");
+    EXPECT_EQ(s->getContentSize(), Size(8, 6));
+    EXPECT_EQ(s->getTextureRect(), Rect(0, 0, 8, 6));
+    EXPECT_EQ(s->getPosition(), Vec2(5, 6));
     Label* l = Label::create("abcd", "Arial", 20);
     EXPECT_EQ(l->getContentSize(), Size(40, 20));
     EXPECT_TRUE(platform.observer.lines.empty());

@@ -13,9 +13,13 @@ public:
     std::string typeName() const override { return "Sprite"; }
     std::string pictureName() const override;
 
-    // Re-texture through the texture cache; position, scale and rectangle stay.
+    // Re-texture through the texture cache; position, scale, rectangle and
+    // content size stay.
     void setTexture(const std::string& file);
     void setTexture(Texture* t);
+    // Show a whole picture (an animation frame): texture, rectangle and
+    // content size all become the picture's.
+    void setFrame(const std::string& file);
     Texture* getTexture() const { return texture_; }
     // The part of the texture shown, in pixels; the full picture by default.
     const Rect& getTextureRect() const { return rect_; }

@@ -223,31 +223,22 @@ void HiddenObjectScene::onTouchesBegan(const eng::TouchSet& touches) {
     handleHudTouch();
 }
 
-void HiddenObjectScene::onTouchesMoved(const eng::TouchSet& touches) {
-    readTouch(touches);
-}
-
-void HiddenObjectScene::onTouchesEnded(const eng::TouchSet& touches) {
-    readTouchAndLog(touches);
-}
-
 // The first HUD button under the touch is handled, the rest not tested.
 void HiddenObjectScene::handleHudTouch() {
-    auto hit = [this](eng::Node* n) { return n && n->getBoundingBox().containsPoint(touchPoint); };
-    if (hit(homeBtn)) {
+    if (touched(homeBtn)) {
         clickedSound();
         TapPulse(homeBtn, fitScaleX, fitScaleY);
         HomePopup();
-    } else if (hit(pauseBtn)) {
+    } else if (touched(pauseBtn)) {
         clickedSound();
         TapPulse(pauseBtn, fitScaleX, fitScaleY);
         eng::Director::instance().pause();
         PausePopup();
-    } else if (hit(soundBtn)) {
+    } else if (touched(soundBtn)) {
         clickedSound();
         TapPulse(soundBtn, fitScaleX, fitScaleY);
         SoundBtnClicked();
-    } else if (hit(hintBtn)) {
+    } else if (touched(hintBtn)) {
         if (content_.hintTapClick) clickedSound();
         spendHint();
     }

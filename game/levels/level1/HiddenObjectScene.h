@@ -31,8 +31,6 @@ class HiddenObjectScene : public ScreenLayer {
 public:
     bool init() override;
     void onTouchesBegan(const eng::TouchSet& touches) override;
-    void onTouchesMoved(const eng::TouchSet& touches) override;
-    void onTouchesEnded(const eng::TouchSet& touches) override;
     void onBackKey() override;
 
     // Set-up.
