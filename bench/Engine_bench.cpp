@@ -54,14 +54,17 @@ void runFrames(benchmark::State& state, eng::Renderer* renderer) {
     p.renderer = renderer;
     for (int i = 0; i < 60; ++i) director.mainLoop(kFrame);
     for (auto _ : state) director.mainLoop(kFrame);
-    state.counters["fps"] = benchmark::Counter(double(state.iterations()), benchmark::Counter::kIsRate);
+    state.counters["fps"] =
+        benchmark::Counter(double(state.iterations()), benchmark::Counter::kIsRate);
     state.counters["actions"] = double(director.actionManager().count());
     p.renderer = nullptr;
     director.purge();
     p = eng::Platform();
 }
 
-void BM_HeadlessFrames(benchmark::State& state) { runFrames(state, nullptr); }
+void BM_HeadlessFrames(benchmark::State& state) {
+    runFrames(state, nullptr);
+}
 
 void BM_HeadlessFramesDrawn1280x720(benchmark::State& state) {
     eng::SdlOffscreen offscreen;

@@ -75,4 +75,3 @@ void HeadlessFramesWhileSearching(benchmark::State& state) {
 BENCHMARK(HeadlessFramesWhileSearching)->Iterations(300)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
-

@@ -27,7 +27,7 @@ std::string readFile(const std::string& path) {
 // The game's own events; dumps, log lines and errors depend on the backend
 // (text metrics, sound device).
 std::vector<std::string> gameEvents(const std::vector<std::string>& trace) {
-    static const char* const kinds[] = {"screen", "left", "effect", "effects",
+    static const char* const kinds[] = {"screen", "left",  "effect", "effects",
                                         "music",  "store", "advert", "director"};
     std::vector<std::string> out;
     const TraceView view(trace);
@@ -55,9 +55,8 @@ TEST(SharedScenario, HeadlessRunReachesTheSceneFindsAndLeavesByTheBackKey) {
     ASSERT_EQ(run.exitStatus, 0);
     const TraceView view(run);
     EXPECT_FALSE(view.first("error")) << view.first("error")->raw;
-    EXPECT_EQ(view.screens(), (std::vector<std::string>{"HelloWorld", "LevelScene",
-                                                        "SelectOfficer", "LevelScene1",
-                                                        "LevelScene"}));
+    EXPECT_EQ(view.screens(), (std::vector<std::string>{"HelloWorld", "LevelScene", "SelectOfficer",
+                                                        "LevelScene1", "LevelScene"}));
     EXPECT_EQ(view.all("effect", "file", "Correct_tap.wav").size(), 3u);
     EXPECT_TRUE(view.first("director", "op", "pause"));
     EXPECT_TRUE(view.first("director", "op", "resume"));
@@ -67,7 +66,8 @@ TEST(SharedScenario, HeadlessRunReachesTheSceneFindsAndLeavesByTheBackKey) {
 TEST(SharedScenario, TheWindowPlaysItAsTheHeadlessRunnerDoes) {
     const bool display = std::getenv("DISPLAY") != nullptr;
     if (!display && !onPath("xvfb-run")) GTEST_SKIP() << "no display and no xvfb-run";
-    const fs::path dir = fs::temp_directory_path() / ("clueline-shared-" + std::to_string(getpid()));
+    const fs::path dir =
+        fs::temp_directory_path() / ("clueline-shared-" + std::to_string(getpid()));
     fs::create_directories(dir);
     const fs::path trace = dir / "trace.jsonl";
     const std::string command = std::string("ASAN_OPTIONS=detect_leaks=0 SDL_AUDIODRIVER=dummy ") +

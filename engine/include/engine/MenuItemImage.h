@@ -32,7 +32,7 @@ protected:
     ~MenuItemImage() override;
 
 private:
-    Texture* normal_ = nullptr;    // retained
+    Texture* normal_ = nullptr;       // retained
     Texture* selectedTex_ = nullptr;  // retained, may be null
     Callback callback_;
     bool enabled_ = true;
