@@ -1,6 +1,4 @@
 #pragma once
-#include <string>
-
 #include "sdl/SdlAudio.h"
 #include "sdl/SdlFonts.h"
 #include "sdl/SdlImageLoader.h"
@@ -15,10 +13,6 @@ struct SdlPlatform {
     SdlImageLoader images;
     SdlTextMeasurer text{fonts};
     SdlAudio audio;
-
-    // Plugs the three into p and sets its asset folder; p.renderer and p.host
-    // are left as they are. This object must outlive the use of p.
-    void install(Platform& p, const std::string& assetRoot);
 };
 
 }  // namespace eng
