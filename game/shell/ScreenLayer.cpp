@@ -8,6 +8,13 @@ void ScreenLayer::readWindow() {
     ratioY = winSize.height / 768.0f;
 }
 
+std::string ScreenLayer::NumberedFile(const char* pattern, int n) {
+    std::string s = pattern;
+    const size_t at = s.find("%d");
+    if (at != std::string::npos) s.replace(at, 2, std::to_string(n));
+    return s;
+}
+
 eng::Sprite* ScreenLayer::addPicture(const char* file, eng::Vec2 pos, int z) {
     eng::Sprite* s = eng::Sprite::create(file);
     s->setPosition(pos);

@@ -50,6 +50,9 @@ protected:
     eng::Vec2 design(double x, double y) const { return {designX(x), designY(y)}; }
     eng::Vec2 design(DesignPoint p) const { return design(p.x, p.y); }
     eng::Vec2 windowCentre() const { return {winSize.width * 0.5f, winSize.height * 0.5f}; }
+    // A numbered file name: the pattern's one "%d" replaced by n; a pattern
+    // without one is taken as it stands.
+    static std::string NumberedFile(const char* pattern, int n);
     // A sprite at a window position, scaled (ratioX, ratioY), added at z.
     eng::Sprite* addPicture(const char* file, eng::Vec2 pos, int z = 0);
 

@@ -1,6 +1,5 @@
 #include "levels/level1/DragPuzzleScene.h"
 
-#include <cstdio>
 
 #include "shell/Advert.h"
 #include "shell/GameState.h"
@@ -32,9 +31,7 @@ bool DragPuzzleScene::init() {
     dragDot = addPicture(DOT, design(DOT_PARKING));
     dragDot->setOpacity(0);
     for (size_t i = 0; i < count; ++i) {
-        char file[128];
-        std::snprintf(file, sizeof file, puzzle_.pieceFormat, int(i + 1));
-        pieces.push_back(addPicture(file, {}));
+        pieces.push_back(addPicture(NumberedFile(puzzle_.pieceFormat, int(i + 1)).c_str(), {}));
         pieces.back()->setPosition(design(puzzle_.pieces[i].pieceStart));
     }
     for (size_t i = 0; i < count; ++i) {

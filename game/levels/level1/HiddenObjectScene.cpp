@@ -56,15 +56,6 @@ constexpr Op STAR_EFFECT[3] = {&HiddenObjectScene::Star1Effect, &HiddenObjectSce
                                &HiddenObjectScene::Star3Effect};
 constexpr const char* STAR_KEYS[3] = {"Star1Effect", "Star2Effect", "Star3Effect"};
 
-// The pattern with its one "%d" replaced by n; a pattern without one is
-// taken as it stands.
-std::string NumberedFile(const char* pattern, int n) {
-    std::string s = pattern;
-    const size_t at = s.find("%d");
-    if (at != std::string::npos) s.replace(at, 2, std::to_string(n));
-    return s;
-}
-
 std::string Formatted(int value) {
     return std::to_string(value);
 }
