@@ -1,6 +1,5 @@
 #include "levels/level1/DragPuzzleScene.h"
 
-
 #include "shell/Advert.h"
 #include "shell/GameState.h"
 
