@@ -9,7 +9,7 @@
 #include "RunSession.h"
 #include "ScriptPlayer.h"
 #include "Trace.h"
-#include "levels/level1/LevelScene1.h"
+#include "levels/level1/Level1.h"
 #include "shell/GameState.h"
 
 namespace {

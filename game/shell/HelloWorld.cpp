@@ -14,19 +14,8 @@ constexpr float kNewGameDelay = 0.3f;
 
 }  // namespace
 
-HelloWorld* HelloWorld::create() {
-    return eng::createAndInit<HelloWorld>();
-}
-
-eng::Scene* HelloWorld::scene() {
-    return makeScene<HelloWorld>("HelloWorld");
-}
-
 bool HelloWorld::init() {
-    if (!eng::Layer::init()) return false;
-    setTouchEnabled(true);
-    setBackKeyEnabled(true);
-    readWindow();
+    if (!setUpScreen()) return false;
 
     titleBg = addPicture("main_bg.png", windowCentre());
     titlePic = addPicture("investigation.png", design(545, 490));

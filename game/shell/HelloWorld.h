@@ -7,8 +7,7 @@
 class HelloWorld : public ScreenLayer {
 public:
     HelloWorld() : ScreenLayer("HelloWorld") {}
-    static HelloWorld* create();
-    static eng::Scene* scene();
+    SCREEN_FACTORIES(HelloWorld)
 
     bool init() override;
     void onTouchesBegan(const eng::TouchSet& touches) override;

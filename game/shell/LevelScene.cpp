@@ -34,20 +34,9 @@ constexpr float kLevelPulseHalfSeconds = 1.0f;
 
 }  // namespace
 
-LevelScene* LevelScene::create() {
-    return eng::createAndInit<LevelScene>();
-}
-
-eng::Scene* LevelScene::scene() {
-    return makeScene<LevelScene>("LevelScene");
-}
-
 bool LevelScene::init() {
-    if (!eng::Layer::init()) return false;
+    if (!setUpScreen()) return false;
     Officer = OFFICER_NONE;
-    setTouchEnabled(true);
-    setBackKeyEnabled(true);
-    readWindow();
     addPictures();
     addLocks();
     readMarkers();

@@ -10,8 +10,7 @@ public:
     static constexpr int kLockedLevels = kLevels - 1;  // levels 2..6
 
     LevelScene() : ScreenLayer("LevelScene") {}
-    static LevelScene* create();
-    static eng::Scene* scene();
+    SCREEN_FACTORIES(LevelScene)
 
     bool init() override;
     void onTouchesBegan(const eng::TouchSet& touches) override;

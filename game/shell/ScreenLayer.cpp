@@ -2,6 +2,14 @@
 
 #include "shell/GameState.h"
 
+bool ScreenLayer::setUpScreen() {
+    if (!eng::Layer::init()) return false;
+    setBackKeyEnabled(true);
+    setTouchEnabled(true);
+    readWindow();
+    return true;
+}
+
 void ScreenLayer::readWindow() {
     winSize = eng::Director::instance().getWinSize();
     ratioX = winSize.width * 0.0009765625f;

@@ -4,6 +4,8 @@
 // the press feedback, the click and the screen switch.
 #include <engine/Engine.h>
 
+#include <cstddef>
+
 constexpr float DESIGN_WIDTH = 1024;
 constexpr float DESIGN_HEIGHT = 768;
 
@@ -15,6 +17,25 @@ struct DesignPoint {
     double x = 0;
     double y = 0;
 };
+
+// One step of a timed chain: run step on the layer delay seconds after the
+// chain is played, once, under the timer key name (a pending step asked again
+// keeps its first delay).
+template <class L>
+struct TimedStep {
+    const char* name;
+    float delay;  // seconds
+    void (L::*step)();
+};
+
+// A screen class's static create and scene; the class name is the screen's.
+#define SCREEN_FACTORIES(Name)             \
+    static Name* create() {                \
+        return eng::createAndInit<Name>(); \
+    }                                      \
+    static eng::Scene* scene() {           \
+        return makeScene<Name>(#Name);     \
+    }
 
 class ScreenLayer : public eng::Layer {
 public:
@@ -41,8 +62,19 @@ public:
 protected:
     explicit ScreenLayer(const char* screenName) : screenName_(screenName) {}
 
+    // The set-up every screen starts with: the engine layer, the back key,
+    // touches and the window read. False when the engine layer fails.
+    bool setUpScreen();
     // winSize, ratioX, ratioY from the director.
     void readWindow();
+
+    // Schedules every step of a chain on this layer, each at its own delay.
+    template <class L, std::size_t N>
+    void playSteps(const TimedStep<L> (&steps)[N]) {
+        L* self = static_cast<L*>(this);
+        for (const TimedStep<L>& s : steps)
+            scheduleOnce(s.name, s.delay, [self, step = s.step](float) { (self->*step)(); });
+    }
     // A design coordinate in window pixels: multiplied in double, narrowed to
     // float (identical to a float product for whole numbers).
     float designX(double x) const { return float(x * double(ratioX)); }

@@ -1,8 +1,6 @@
 #include "shell/SelectOfficer.h"
 
-#include <iterator>
-
-#include "levels/level1/LevelScene1.h"
+#include "scenes/Road.h"
 #include "shell/GameState.h"
 #include "shell/LevelScene.h"
 
@@ -11,45 +9,10 @@ namespace {
 constexpr uint8_t kOkDimmed = 100;
 constexpr uint8_t kOkReady = 255;
 
-// The first scene of each level. Levels without their scenes yet have no
-// factory: the ok button then writes one log line and stays here.
-struct FirstSceneRow {
-    int level;
-    SceneFactory scene;
-    const char* name;
-};
-constexpr FirstSceneRow kFirstScenes[] = {
-    {1, &LevelScene1::scene, "LevelScene1"},
-    {2, nullptr, "LevelScene2"},
-    {3, nullptr, "LevelScene3"},
-    {4, nullptr, "LevelScene4"},
-    {5, nullptr, "LevelScene5"},
-    {6, nullptr, "LevelScene6"},
-};
-static_assert(std::size(kFirstScenes) == 6);
-
-const FirstSceneRow* firstSceneOf(int level) {
-    for (const FirstSceneRow& row : kFirstScenes) {
-        if (row.level == level) return &row;
-    }
-    return nullptr;
-}
-
 }  // namespace
 
-SelectOfficer* SelectOfficer::create() {
-    return eng::createAndInit<SelectOfficer>();
-}
-
-eng::Scene* SelectOfficer::scene() {
-    return makeScene<SelectOfficer>("SelectOfficer");
-}
-
 bool SelectOfficer::init() {
-    if (!eng::Layer::init()) return false;
-    setBackKeyEnabled(true);
-    setTouchEnabled(true);
-    readWindow();
+    if (!setUpScreen()) return false;
     blurBg = addPicture("BlureBg.png", windowCentre());
     choiceFrame = addPicture("choose your partner_frame.png", windowCentre());
     maxPortrait = addPicture("max_01.png", design(814.530701, 519.70105));
@@ -92,13 +55,14 @@ void SelectOfficer::tapOk() {
     clickedSound();
     if (Officer == OFFICER_NONE) return;
     TapPulse(okBtn, ratioX, ratioY);
-    const FirstSceneRow* row = firstSceneOf(Level);
-    if (!row) return;
-    if (!row->scene) {
-        eng::log("%s is not in this build yet", row->name);
+    const LevelRoad* road = RoadOfLevel(Level);
+    if (!road) return;
+    const RoadStop& first = road->scenes.front();
+    if (!first.scene) {
+        eng::log("%s is not in this build yet", first.name);
         return;
     }
-    switchWithFade(row->scene);
+    switchWithFade(first.scene);
 }
 
 void SelectOfficer::onBackKey() {

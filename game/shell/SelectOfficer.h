@@ -6,8 +6,7 @@
 class SelectOfficer : public ScreenLayer {
 public:
     SelectOfficer() : ScreenLayer("SelectOfficer") {}
-    static SelectOfficer* create();
-    static eng::Scene* scene();
+    SCREEN_FACTORIES(SelectOfficer)
 
     bool init() override;
     void onTouchesBegan(const eng::TouchSet& touches) override;

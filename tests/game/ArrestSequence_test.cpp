@@ -10,9 +10,8 @@
 #include <functional>
 #include <string>
 
-#include "levels/level1/ClosingScene.h"
-#include "levels/level1/LevelScene1.h"
-#include "levels/level1/Puzzle1.h"
+#include "levels/level1/Level1.h"
+#include "scenes/ClosingScene.h"
 #include "shell/GameState.h"
 #include "shell/LevelScene.h"
 #include "support/TraceView.h"
@@ -23,28 +22,30 @@ const ArrestContent ALL_AT_ONCE_ROW = {
     .lineupPicture = "L4_Arrest_frame.png",
     .correctArrestSide = ArrestSide::Right,
     .restartDelay = 1.0f,
-    .restartScene = LevelScene1::scene,
     .jailSuspectPicture = "L4_jail_Group-1.png",
     .jailSuspectStart = {-1512.972778, 300},
     .jailZ = 100,
     .jailTiming = JailTiming::AllAtOnce,
     .stampSoundOnStamp = true,
-    .nextMarker = {"L5", 1005},
-    .nextScreen = LevelScene::scene,
+};
+
+const LevelRoad TEST_ROAD = {
+    .level = 4,
+    .scenes = {RoadStop{"LevelScene1", LevelScene1::scene}, RoadStop{}, RoadStop{}, RoadStop{}},
+    .closing = {"AllAtOnceScene", nullptr},
+    .marker = {"L5", 1005},
+    .after = {"LevelScene", LevelScene::scene},
 };
 
 // Opens its arrest popup 0.5 s after it enters the stage; nothing else.
 class AllAtOnceScene : public ClosingScene {
 public:
-    AllAtOnceScene() : ClosingScene("AllAtOnceScene", ALL_AT_ONCE_ROW) {}
+    AllAtOnceScene() : ClosingScene("AllAtOnceScene", ALL_AT_ONCE_ROW, TEST_ROAD) {}
     static eng::Scene* scene() { return makeScene<AllAtOnceScene>("AllAtOnceScene"); }
     bool init() override {
-        if (!eng::Layer::init()) return false;
-        setBackKeyEnabled(true);
-        setTouchEnabled(true);
-        readWindow();
+        if (!setUpScreen()) return false;
         puzzleBg = addPicture("level 3_puzzle__bg.png", windowCentre());
-        scheduleStep("ArrestSuspect", 0.5f, &ClosingScene::ArrestSuspect);
+        scheduleArrest(0.5f);
         return true;
     }
 };

@@ -1,6 +1,6 @@
 // The hidden-object scene, played by the headless runner on level 1's four
 // scenes: the search, the clock, hints, popups, the end of the search.
-#include "levels/level1/HiddenObjectScene.h"
+#include "scenes/HiddenObjectScene.h"
 
 #include <gtest/gtest.h>
 
@@ -8,11 +8,7 @@
 #include <cstdio>
 #include <string>
 
-#include "levels/level1/Level1Content.h"
-#include "levels/level1/LevelScene1.h"
-#include "levels/level1/LevelScene1_2.h"
-#include "levels/level1/LevelScene1_3.h"
-#include "levels/level1/LevelScene1_4.h"
+#include "levels/level1/Level1.h"
 #include "shell/GameState.h"
 #include "support/TraceView.h"
 

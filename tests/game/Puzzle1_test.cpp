@@ -1,7 +1,5 @@
 // Level 1's drag-and-snap puzzle, played by the headless runner from the
 // puzzle screen on.
-#include "levels/level1/Puzzle1.h"
-
 #include <gtest/gtest.h>
 
 #include <cstdio>
@@ -9,7 +7,7 @@
 #include <sstream>
 #include <string>
 
-#include "levels/level1/Level1Content.h"
+#include "levels/level1/Level1.h"
 #include "support/TraceView.h"
 
 namespace {

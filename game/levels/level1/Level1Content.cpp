@@ -1,10 +1,4 @@
-#include "levels/level1/Level1Content.h"
-
-#include "levels/level1/LevelScene1.h"
-#include "levels/level1/LevelScene1_2.h"
-#include "levels/level1/LevelScene1_3.h"
-#include "levels/level1/LevelScene1_4.h"
-#include "levels/level1/Puzzle1.h"
+#include "levels/level1/Level1.h"
 
 // Every level 1 scene shows the same inventory popup: panel, clue slots 1 to 3.
 constexpr std::array<const char*, INVENTORY_SLOTS> INVENTORY_PICTURES = {
@@ -40,7 +34,6 @@ constexpr SceneContent LevelScene1Content{
     .inventoryPictures = INVENTORY_PICTURES,
     .inventoryPositions = INVENTORY_POSITIONS,
     .tickCount = 0,
-    .nextScene = &LevelScene1_2::scene,
 };
 static_assert(IsCompleteRow(LevelScene1Content));
 
@@ -73,7 +66,6 @@ constexpr SceneContent LevelScene1_2Content{
     .inventoryPictures = INVENTORY_PICTURES,
     .inventoryPositions = INVENTORY_POSITIONS,
     .tickCount = 1,
-    .nextScene = &LevelScene1_3::scene,
     .findDelay = 0.1f,
 };
 static_assert(IsCompleteRow(LevelScene1_2Content));
@@ -107,7 +99,6 @@ constexpr SceneContent LevelScene1_3Content{
     .inventoryPictures = INVENTORY_PICTURES,
     .inventoryPositions = INVENTORY_POSITIONS,
     .tickCount = 2,
-    .nextScene = &LevelScene1_4::scene,
     .starSoundCount = 2,
 };
 static_assert(IsCompleteRow(LevelScene1_3Content));
@@ -141,6 +132,5 @@ constexpr SceneContent LevelScene1_4Content{
     .inventoryPictures = INVENTORY_PICTURES,
     .inventoryPositions = INVENTORY_POSITIONS,
     .tickCount = 3,
-    .nextScene = &Puzzle1::scene,
 };
 static_assert(IsCompleteRow(LevelScene1_4Content));

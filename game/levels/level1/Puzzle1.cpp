@@ -1,9 +1,6 @@
-#include "levels/level1/Puzzle1.h"
-
 #include <iterator>
 
-#include "levels/level1/LevelScene1.h"
-#include "shell/LevelScene.h"
+#include "levels/level1/Level1.h"
 
 namespace {
 
@@ -17,7 +14,9 @@ constexpr PuzzlePiece PIECES[] = {
 };
 static_assert(std::size(PIECES) == 5, "level 1's puzzle has five pieces");
 
-const PuzzleContent PUZZLE = {
+}  // namespace
+
+const PuzzleContent Puzzle1Content = {
     .background = "Level01_puzzel_bg.png",
     .outline = "Level01_puzzel_outline.png",
     .pieceFormat = "Level01_puzzel_0%d.png",
@@ -27,28 +26,13 @@ const PuzzleContent PUZZLE = {
     .completionSound = "Correct_tap.wav",
 };
 
-const ArrestContent ARREST = {
+const ArrestContent Puzzle1Arrest = {
     .lineupPicture = "level 01_suspect areest5.png",
     .correctArrestSide = ArrestSide::Left,
     .restartDelay = 1.1f,
-    .restartScene = LevelScene1::scene,
     .jailSuspectPicture = "level01_jail_suspect.png",
     .jailSuspectStart = {-1512.972778, 317.041168},
     .jailZ = 0,
     .jailTiming = JailTiming::Chained,
     .stampSoundOnStamp = false,
-    .nextMarker = {"L2", 1002},
-    .nextScreen = LevelScene::scene,
 };
-
-}  // namespace
-
-Puzzle1::Puzzle1() : DragPuzzleScene("Puzzle1", PUZZLE, ARREST) {}
-
-Puzzle1* Puzzle1::create() {
-    return eng::createAndInit<Puzzle1>();
-}
-
-eng::Scene* Puzzle1::scene() {
-    return makeScene<Puzzle1>("Puzzle1");
-}

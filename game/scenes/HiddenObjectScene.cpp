@@ -1,4 +1,4 @@
-#include "levels/level1/HiddenObjectScene.h"
+#include "scenes/HiddenObjectScene.h"
 
 #include <array>
 #include <cstdint>
@@ -38,22 +38,6 @@ constexpr DesignPoint STAR_POSITIONS[3] = {
 constexpr float STAR_DELAYS[3] = {0.1f, 0.5f, 0.9f};
 
 using Op = void (HiddenObjectScene::*)();
-constexpr Op CLICK_OBJECT[OBJECT_COUNT] = {
-    &HiddenObjectScene::Click_Object_1, &HiddenObjectScene::Click_Object_2,
-    &HiddenObjectScene::Click_Object_3, &HiddenObjectScene::Click_Object_4,
-    &HiddenObjectScene::Click_Object_5, &HiddenObjectScene::Click_Object_6,
-    &HiddenObjectScene::Click_Object_7, &HiddenObjectScene::Click_Object_8,
-    &HiddenObjectScene::Click_Object_9, &HiddenObjectScene::Click_Object_10,
-};
-constexpr Op OPACITY_ANIMATION[OBJECT_COUNT] = {
-    &HiddenObjectScene::OpacityAnimation1, &HiddenObjectScene::OpacityAnimation2,
-    &HiddenObjectScene::OpacityAnimation3, &HiddenObjectScene::OpacityAnimation4,
-    &HiddenObjectScene::OpacityAnimation5, &HiddenObjectScene::OpacityAnimation6,
-    &HiddenObjectScene::OpacityAnimation7, &HiddenObjectScene::OpacityAnimation8,
-    &HiddenObjectScene::OpacityAnimation9, &HiddenObjectScene::OpacityAnimation10,
-};
-constexpr Op STAR_EFFECT[3] = {&HiddenObjectScene::Star1Effect, &HiddenObjectScene::Star2Effect,
-                               &HiddenObjectScene::Star3Effect};
 constexpr const char* STAR_KEYS[3] = {"Star1Effect", "Star2Effect", "Star3Effect"};
 
 std::string Formatted(int value) {
@@ -86,16 +70,11 @@ HiddenObjectScene::HiddenObjectScene(const char* name, const SceneContent& conte
 // ---------------------------------------------------------------- set-up
 
 bool HiddenObjectScene::init() {
-    if (!eng::Layer::init()) return false;
+    if (!setUpScreen()) return false;
     HINTS = HINTS_PER_SCENE;
-    setBackKeyEnabled(true);
-
     fiveCount = nextFiveCount = clockSec = clockMin = score = 0;
     timeLeft = SCENE_TIME;
     objectState.fill(OBJ_TO_FIND);
-    setTouchEnabled(true);
-
-    readWindow();  // winSize and the design factors
     screenSize = winSize;
     fitWindow();
 
@@ -179,10 +158,9 @@ eng::Vec2 HiddenObjectScene::inScenePicture(DesignPoint p) const {
 
 void HiddenObjectScene::SelectedObject() {
     for (int i = 0; i < OBJECT_COUNT; ++i) {
-        const Op click = CLICK_OBJECT[i];
-        eng::MenuItemImage* item =
-            eng::MenuItemImage::create(content_.objectPictures[i], "",
-                                       [this, click](eng::MenuItemImage*) { (this->*click)(); });
+        const int n = i + 1;
+        eng::MenuItemImage* item = eng::MenuItemImage::create(
+            content_.objectPictures[i], "", [this, n](eng::MenuItemImage*) { Click_Object(n); });
         item->setPosition(inScenePicture(content_.objectPositions[i]));
         item->setScale(ratioX, ratioY);
         eng::Menu* menu = eng::Menu::create({item});
@@ -276,9 +254,8 @@ void HiddenObjectScene::hideFoundObject(int n) {
     eng::MenuItemImage* item = objectItems[n - 1];
     TapPulse(item, fitScaleX, fitScaleY);
     item->runAction(eng::FadeOut::create(0));
-    const Op op = OPACITY_ANIMATION[n - 1];
     scheduleOnce("OpacityAnimation" + std::to_string(n), content_.findDelay,
-                 [this, op](float) { (this->*op)(); });
+                 [this, n](float) { OpacityAnimation(n); });
 }
 
 // Each find among 6 to 10 asks again; the pending one-shot keeps its first
@@ -567,13 +544,13 @@ void HiddenObjectScene::scheduleStars() {
         *stars[i] = addPicture("star.png", design(STAR_POSITIONS[i]), 51);
         (*stars[i])->setScale(0);
     }
-    for (int i = 0; i < count; ++i) {
-        const Op op = STAR_EFFECT[i];
-        scheduleOnce(STAR_KEYS[i], STAR_DELAYS[i], [this, op](float) { (this->*op)(); });
-    }
+    for (int i = 0; i < count; ++i)
+        scheduleOnce(STAR_KEYS[i], STAR_DELAYS[i], [this, i](float) { StarEffect(i + 1); });
 }
 
-void HiddenObjectScene::StarEffect(eng::Sprite* star) {
+void HiddenObjectScene::StarEffect(int n) {
+    eng::Sprite* const stars[3] = {star1, star2, star3};
+    eng::Sprite* star = n >= 1 && n <= 3 ? stars[n - 1] : nullptr;
     if (!star) return;
     if (content_.starSoundCount == 2) StarSound();
     star->runAction(eng::EaseBounceInOut::create(eng::Sequence::create(
@@ -587,5 +564,10 @@ void HiddenObjectScene::StarSound() {
 
 void HiddenObjectScene::goNext() {
     if (content_.navClick) clickedSound();
-    switchWithFade(content_.nextScene);
+    const SceneFactory next = NextOnRoad(self_);
+    if (!next) {
+        eng::logError("%s: no next scene on the road", typeName().c_str());
+        return;
+    }
+    switchWithFade(next);
 }

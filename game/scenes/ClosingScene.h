@@ -3,7 +3,8 @@
 // restart after a wrong pick and the jail sequence after the right one,
 // driven by the scene's ArrestContent row. Timers are keyed by the methods'
 // names, so a pending restart or step keeps its first delay when asked again.
-#include "levels/level1/ArrestContent.h"
+#include "scenes/ArrestContent.h"
+#include "scenes/Road.h"
 
 class ClosingScene : public ScreenLayer {
 public:
@@ -27,11 +28,15 @@ public:
     void onBackKey() override;
 
 protected:
-    ClosingScene(const char* screenName, const ArrestContent& arrest)
-        : ScreenLayer(screenName), arrest_(arrest) {}
+    // road: the level the scene closes (its first scene, marker, next screen).
+    ClosingScene(const char* screenName, const ArrestContent& arrest, const LevelRoad& road)
+        : ScreenLayer(screenName), arrest_(arrest), road_(road) {}
 
-    // Runs a method of this layer once, delay seconds from now, under its name.
-    void scheduleStep(const char* name, float delay, void (ClosingScene::*step)());
+    // The set-up every closing scene starts with: the screen's, then the
+    // advertisement request.
+    bool setUpClosingScene();
+    // ArrestSuspect, delay seconds from now.
+    void scheduleArrest(float delay);
 
     eng::Sprite* puzzleBg = nullptr;   // the scene's background; later the jail background
     eng::Sprite* resultPic = nullptr;  // the scene's result picture; later the wrong-match stamp
@@ -49,4 +54,5 @@ private:
     static void popStamp(eng::Node* stamp);
 
     const ArrestContent& arrest_;
+    const LevelRoad& road_;
 };

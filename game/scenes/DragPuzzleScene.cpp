@@ -1,6 +1,5 @@
-#include "levels/level1/DragPuzzleScene.h"
+#include "scenes/DragPuzzleScene.h"
 
-#include "shell/Advert.h"
 #include "shell/GameState.h"
 
 namespace {
@@ -16,14 +15,10 @@ constexpr float ARREST_DELAY = 2.0f;            // seconds after the solved pict
 }  // namespace
 
 bool DragPuzzleScene::init() {
-    if (!eng::Layer::init()) return false;
-    RequestAdvert();
+    if (!setUpClosingScene()) return false;
     const size_t count = puzzle_.pieces.size();
     dragPiece = 0;
     placed.assign(count, false);
-    setBackKeyEnabled(true);
-    setTouchEnabled(true);
-    readWindow();
 
     puzzleBg = addPicture(puzzle_.background, windowCentre());
     if (puzzle_.outline) puzzleOutline = addPicture(puzzle_.outline, design(puzzle_.outlinePlace));
@@ -90,5 +85,5 @@ void DragPuzzleScene::PuzzleCompleted() {
 }
 
 void DragPuzzleScene::afterSolved() {
-    scheduleStep("ArrestSuspect", ARREST_DELAY, &ClosingScene::ArrestSuspect);
+    scheduleArrest(ARREST_DELAY);
 }

@@ -1,7 +1,8 @@
-#include "levels/level1/ClosingScene.h"
+#include "scenes/ClosingScene.h"
 
 #include <initializer_list>
 
+#include "shell/Advert.h"
 #include "shell/LevelScene.h"
 
 namespace {
@@ -19,24 +20,34 @@ constexpr DesignPoint BARS_END = {510.054474, 383.918945};
 constexpr DesignPoint SUSPECT_END = {512.972778, 317.041168};
 constexpr DesignPoint ARRESTED_STAMP = {225.357819, 531.698547};
 
-// Seconds from the step that starts them.
-constexpr float SUSPECT_CAME_DELAY = 0.8f;
 constexpr float SUSPECT_SLIDE = 0.8f;
-constexpr float CHAINED_JAIL_DELAY = 2.0f;    // from SuspectCame
-constexpr float CHAINED_ARREST_DELAY = 4.0f;  // from SuspectCame
-constexpr float ALL_JAIL_DELAY = 2.0f;        // from the right pick
-constexpr float ALL_ARREST_DELAY = 3.0f;      // from the right pick
 constexpr float BARS_DROP = 1.0f;
-constexpr float VAULT_DELAY = 1.0f;
-constexpr float STAMP_SOUND_DELAY = 0.2f;
-constexpr float GO_NEXT_DELAY = 1.1f;
 constexpr float RESTART_FADE = 2.0f;
 constexpr float NEXT_FADE = 1.0f;
 
+using Step = TimedStep<ClosingScene>;
+// The jail steps; each row's delay counts from the step that plays it.
+constexpr Step CHAINED_FROM_PICK[] = {{"SuspectCame", 0.8f, &ClosingScene::SuspectCame}};
+constexpr Step CHAINED_FROM_CAME[] = {{"SuspectJail", 2.0f, &ClosingScene::SuspectJail},
+                                      {"SuspectArrest", 4.0f, &ClosingScene::SuspectArrest}};
+constexpr Step ALL_AT_ONCE_FROM_PICK[] = {{"SuspectCame", 0.8f, &ClosingScene::SuspectCame},
+                                          {"SuspectJail", 2.0f, &ClosingScene::SuspectJail},
+                                          {"SuspectArrest", 3.0f, &ClosingScene::SuspectArrest}};
+constexpr Step FROM_BARS[] = {{"ArrestSound", 1.0f, &ClosingScene::ArrestSound}};
+constexpr Step FROM_VAULT[] = {{"StempSound", 0.2f, &ClosingScene::StempSound}};
+constexpr Step FROM_STAMP[] = {{"goNext", 1.1f, &ClosingScene::goNext}};
+
 }  // namespace
 
-void ClosingScene::scheduleStep(const char* name, float delay, void (ClosingScene::*step)()) {
-    scheduleOnce(name, delay, [this, step](float) { (this->*step)(); });
+bool ClosingScene::setUpClosingScene() {
+    if (!setUpScreen()) return false;
+    RequestAdvert();
+    return true;
+}
+
+void ClosingScene::scheduleArrest(float delay) {
+    const Step arrest[] = {{"ArrestSuspect", delay, &ClosingScene::ArrestSuspect}};
+    playSteps(arrest);
 }
 
 void ClosingScene::popStamp(eng::Node* stamp) {
@@ -72,11 +83,12 @@ void ClosingScene::WrongMatch() {
     playEffect("Wrong_tap.wav");
     resultPic = addPicture("wrong match found.png", design(WRONG_STAMP), WRONG_STAMP_Z);
     popStamp(resultPic);
-    scheduleStep("Repeat", arrest_.restartDelay, &ClosingScene::Repeat);
+    const Step restart[] = {{"Repeat", arrest_.restartDelay, &ClosingScene::Repeat}};
+    playSteps(restart);
 }
 
 void ClosingScene::Repeat() {
-    switchWithFade(arrest_.restartScene, RESTART_FADE);
+    switchWithFade(road_.scenes.front().scene, RESTART_FADE);
 }
 
 void ClosingScene::JailSuspect() {
@@ -94,30 +106,27 @@ void ClosingScene::JailSuspect() {
     arrestedStamp = addPicture("level01_jail_Arrested.png", design(ARRESTED_STAMP), z);
     arrestedStamp->setScale(0);
 
-    scheduleStep("SuspectCame", SUSPECT_CAME_DELAY, &ClosingScene::SuspectCame);
     if (arrest_.jailTiming == JailTiming::AllAtOnce) {
-        scheduleStep("SuspectJail", ALL_JAIL_DELAY, &ClosingScene::SuspectJail);
-        scheduleStep("SuspectArrest", ALL_ARREST_DELAY, &ClosingScene::SuspectArrest);
+        playSteps(ALL_AT_ONCE_FROM_PICK);
+    } else {
+        playSteps(CHAINED_FROM_PICK);
     }
 }
 
 void ClosingScene::SuspectCame() {
     jailSuspect->runAction(
         eng::EaseBackInOut::create(eng::MoveTo::create(SUSPECT_SLIDE, design(SUSPECT_END))));
-    if (arrest_.jailTiming == JailTiming::Chained) {
-        scheduleStep("SuspectJail", CHAINED_JAIL_DELAY, &ClosingScene::SuspectJail);
-        scheduleStep("SuspectArrest", CHAINED_ARREST_DELAY, &ClosingScene::SuspectArrest);
-    }
+    if (arrest_.jailTiming == JailTiming::Chained) playSteps(CHAINED_FROM_CAME);
 }
 
 void ClosingScene::SuspectJail() {
     jailBars->runAction(eng::MoveTo::create(BARS_DROP, design(BARS_END)));
-    scheduleStep("ArrestSound", VAULT_DELAY, &ClosingScene::ArrestSound);
+    playSteps(FROM_BARS);
 }
 
 void ClosingScene::ArrestSound() {
     playEffect("Close Vault.mp3");
-    scheduleStep("StempSound", STAMP_SOUND_DELAY, &ClosingScene::StempSound);
+    playSteps(FROM_VAULT);
 }
 
 void ClosingScene::StempSound() {
@@ -127,15 +136,15 @@ void ClosingScene::StempSound() {
 void ClosingScene::SuspectArrest() {
     if (arrest_.stampSoundOnStamp) playEffect("Stamp.wav");
     popStamp(arrestedStamp);
-    scheduleStep("goNext", GO_NEXT_DELAY, &ClosingScene::goNext);
+    playSteps(FROM_STAMP);
 }
 
 void ClosingScene::goNext() {
     // A restart already under way wins: nothing is stored then.
     if (eng::Director::instance().isSwitchPending()) return;
-    const LevelMarker& marker = arrest_.nextMarker;
+    const LevelMarker& marker = road_.marker;
     if (marker.key) eng::Settings::instance().setInteger(marker.key, marker.value);
-    switchWithFade(arrest_.nextScreen, NEXT_FADE);
+    switchWithFade(road_.after.scene, NEXT_FADE);
 }
 
 void ClosingScene::onBackKey() {

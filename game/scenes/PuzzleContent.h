@@ -2,7 +2,7 @@
 // One drag-and-snap puzzle's pictures and pieces.
 #include <span>
 
-#include "levels/level1/ArrestContent.h"
+#include "scenes/ArrestContent.h"
 
 struct PuzzlePiece {
     DesignPoint pieceStart;      // where it lies at first and returns when let go

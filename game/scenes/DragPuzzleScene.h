@@ -5,8 +5,8 @@
 // shows and the arrest follows. Driven by the scene's PuzzleContent row.
 #include <vector>
 
-#include "levels/level1/ClosingScene.h"
-#include "levels/level1/PuzzleContent.h"
+#include "scenes/ClosingScene.h"
+#include "scenes/PuzzleContent.h"
 
 class DragPuzzleScene : public ClosingScene {
 public:
@@ -19,8 +19,8 @@ public:
 
 protected:
     DragPuzzleScene(const char* screenName, const PuzzleContent& puzzle,
-                    const ArrestContent& arrest)
-        : ClosingScene(screenName, arrest), puzzle_(puzzle) {}
+                    const ArrestContent& arrest, const LevelRoad& road)
+        : ClosingScene(screenName, arrest, road), puzzle_(puzzle) {}
 
     // What follows the solved picture: the arrest popup 2.0 s later.
     virtual void afterSolved();
@@ -37,3 +37,12 @@ private:
 
     const PuzzleContent& puzzle_;
 };
+
+// A drag-and-snap closing scene class: its name, the level it closes and its
+// puzzle and arrest rows.
+#define DRAG_PUZZLE_SCENE(Name, Level, Puzzle, Arrest)                          \
+    class Name : public DragPuzzleScene {                                       \
+    public:                                                                     \
+        Name() : DragPuzzleScene(#Name, Puzzle, Arrest, *RoadOfLevel(Level)) {} \
+        SCREEN_FACTORIES(Name)                                                  \
+    }

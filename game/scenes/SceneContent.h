@@ -1,7 +1,7 @@
 #pragma once
 // The data that sets one hidden-object scene apart from another: one
 // constant row per scene class, read by HiddenObjectScene. Columns that have
-// a default may be left out of a row.
+// a default may be left out of a row. The next scene is the road's.
 #include <array>
 
 #include "shell/ScreenLayer.h"
@@ -29,8 +29,7 @@ struct SceneContent {
     // Panel, clue slots 1 to 3.
     std::array<const char*, INVENTORY_SLOTS> inventoryPictures{};
     std::array<DesignPoint, INVENTORY_SLOTS> inventoryPositions{};
-    int tickCount = 0;  // ticks over clue slots 1 to tickCount
-    SceneFactory nextScene = nullptr;
+    int tickCount = 0;                   // ticks over clue slots 1 to tickCount
     float findDelay = 0;                 // seconds from a find to its OpacityAnimation
     int starSoundCount = 1;              // 1: after each star's bounce starts; 2: before and after
     bool finishSoundOnComplete = false;  // LevelCompleted plays "Level_Finish.mp3" itself

@@ -5,7 +5,8 @@
 // from it and hands over its SceneContent row.
 #include <array>
 
-#include "levels/level1/SceneContent.h"
+#include "scenes/Road.h"
+#include "scenes/SceneContent.h"
 #include "shell/ScreenLayer.h"
 
 constexpr int SCENE_TIME = 120;  // seconds on the clock at set-up
@@ -36,29 +37,10 @@ public:
     // Set-up.
     void SelectedObject();
 
-    // The search. N is the object number, 1 to 10.
+    // The search. n is the object number, 1 to 10; the find of object n is
+    // its button's Click_Object_n, and its timer key "OpacityAnimation<n>".
     void Click_Object(int n);
-    void Click_Object_1() { Click_Object(1); }
-    void Click_Object_2() { Click_Object(2); }
-    void Click_Object_3() { Click_Object(3); }
-    void Click_Object_4() { Click_Object(4); }
-    void Click_Object_5() { Click_Object(5); }
-    void Click_Object_6() { Click_Object(6); }
-    void Click_Object_7() { Click_Object(7); }
-    void Click_Object_8() { Click_Object(8); }
-    void Click_Object_9() { Click_Object(9); }
-    void Click_Object_10() { Click_Object(10); }
     void OpacityAnimation(int n);
-    void OpacityAnimation1() { OpacityAnimation(1); }
-    void OpacityAnimation2() { OpacityAnimation(2); }
-    void OpacityAnimation3() { OpacityAnimation(3); }
-    void OpacityAnimation4() { OpacityAnimation(4); }
-    void OpacityAnimation5() { OpacityAnimation(5); }
-    void OpacityAnimation6() { OpacityAnimation(6); }
-    void OpacityAnimation7() { OpacityAnimation(7); }
-    void OpacityAnimation8() { OpacityAnimation(8); }
-    void OpacityAnimation9() { OpacityAnimation(9); }
-    void OpacityAnimation10() { OpacityAnimation(10); }
     void FiveCompleted();
     void ShowNextFive();
     void isScore();
@@ -82,9 +64,8 @@ public:
     void Inventory();
     void LevelCompleted();
     void goNext();
-    void Star1Effect() { StarEffect(star1); }
-    void Star2Effect() { StarEffect(star2); }
-    void Star3Effect() { StarEffect(star3); }
+    // Star n, 1 to 3, under the timer key "Star<n>Effect".
+    void StarEffect(int n);
     void StarSound();
 
     // Read by tests.
@@ -140,8 +121,8 @@ public:
     eng::Menu* popupMenu = nullptr;
 
 protected:
-    // name: the scene class (the screen's name); self: its scene factory,
-    // for Restart.
+    // name: the scene class (the screen's name); self: its scene factory, for
+    // Restart and to find the next scene on the road.
     HiddenObjectScene(const char* name, const SceneContent& content, SceneFactory self);
 
 private:
@@ -154,7 +135,6 @@ private:
     void hideFoundObject(int n);
     void scheduleAfterLastFind();
     void ClueTapped();
-    void StarEffect(eng::Sprite* star);
     void scheduleStars();
     eng::Label* addHudLabel(const char* text, float size, DesignPoint at, int z);
     eng::Label* addResultScore(DesignPoint at);
@@ -169,3 +149,11 @@ private:
     const SceneContent& content_;
     SceneFactory self_;
 };
+
+// A hidden-object scene class: its name and its SceneContent row.
+#define HIDDEN_OBJECT_SCENE(Name, Row)                          \
+    class Name : public HiddenObjectScene {                     \
+    public:                                                     \
+        Name() : HiddenObjectScene(#Name, Row, &Name::scene) {} \
+        SCREEN_FACTORIES(Name)                                  \
+    }
