@@ -1,6 +1,7 @@
 #include "scenes/Road.h"
 
 #include "levels/level1/Level1.h"
+#include "levels/level6/Level6.h"
 #include "shell/LevelScene.h"
 
 namespace {
@@ -45,11 +46,10 @@ constexpr LevelRoad ROAD[] = {
      {"L6", 1006},
      STOP(LevelScene)},
     {6,
-     {NOT_BUILT(LevelScene6), NOT_BUILT(LevelScene6_2), NOT_BUILT(LevelScene6_3),
-      NOT_BUILT(LevelScene6_4)},
-     NOT_BUILT(Puzzle6),
+     {STOP(LevelScene6), STOP(LevelScene6_2), STOP(LevelScene6_3), STOP(LevelScene6_4)},
+     STOP(Puzzle6),
      {nullptr, 0},
-     NOT_BUILT(GameOver)},
+     STOP(GameOver)},
 };
 static_assert(std::size(ROAD) == LEVEL_COUNT, "six levels");
 
