@@ -1,6 +1,8 @@
 #include "scenes/Road.h"
 
 #include "levels/level1/Level1.h"
+#include "levels/level2/Level2.h"
+#include "levels/level3/Level3.h"
 #include "shell/LevelScene.h"
 
 namespace {
@@ -21,15 +23,13 @@ constexpr LevelRoad ROAD[] = {
      {"L2", 1002},
      STOP(LevelScene)},
     {2,
-     {NOT_BUILT(LevelScene2), NOT_BUILT(LevelScene2_2), NOT_BUILT(LevelScene2_3),
-      NOT_BUILT(LevelScene2_4)},
-     NOT_BUILT(Puzzle2),
+     {STOP(LevelScene2), STOP(LevelScene2_2), STOP(LevelScene2_3), STOP(LevelScene2_4)},
+     STOP(Puzzle2),
      {"L3", 1003},
      STOP(LevelScene)},
     {3,
-     {NOT_BUILT(LevelScene3), NOT_BUILT(LevelScene3_2), NOT_BUILT(LevelScene3_3),
-      NOT_BUILT(LevelScene3_4)},
-     NOT_BUILT(Puzzle3),
+     {STOP(LevelScene3), STOP(LevelScene3_2), STOP(LevelScene3_3), STOP(LevelScene3_4)},
+     STOP(Puzzle3),
      {"L4", 1004},
      STOP(LevelScene)},
     {4,
