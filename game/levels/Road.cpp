@@ -7,28 +7,26 @@
 
 namespace {
 
-#define STOP(Name)          \
-    RoadStop {              \
-#Name, &Name::scene \
-    }
-#define NOT_BUILT(Name) \
-    RoadStop {          \
-#Name, nullptr  \
-    }
+// clang-format off
+#define STOP(Name) RoadStop{#Name, &Name::scene}
+#define NOT_BUILT(Name) RoadStop{#Name, nullptr}
+// A hidden-object scene and its row, NameContent.
+#define SCENE(Name) RoadStop{#Name, &Name::scene, &Name##Content}
+// clang-format on
 
 constexpr LevelRoad ROAD[] = {
     {1,
-     {STOP(LevelScene1), STOP(LevelScene1_2), STOP(LevelScene1_3), STOP(LevelScene1_4)},
+     {SCENE(LevelScene1), SCENE(LevelScene1_2), SCENE(LevelScene1_3), SCENE(LevelScene1_4)},
      STOP(Puzzle1),
      {"L2", 1002},
      STOP(LevelScene)},
     {2,
-     {STOP(LevelScene2), STOP(LevelScene2_2), STOP(LevelScene2_3), STOP(LevelScene2_4)},
+     {SCENE(LevelScene2), SCENE(LevelScene2_2), SCENE(LevelScene2_3), SCENE(LevelScene2_4)},
      STOP(Puzzle2),
      {"L3", 1003},
      STOP(LevelScene)},
     {3,
-     {STOP(LevelScene3), STOP(LevelScene3_2), STOP(LevelScene3_3), STOP(LevelScene3_4)},
+     {SCENE(LevelScene3), SCENE(LevelScene3_2), SCENE(LevelScene3_3), SCENE(LevelScene3_4)},
      STOP(Puzzle3),
      {"L4", 1004},
      STOP(LevelScene)},
@@ -54,6 +52,7 @@ constexpr LevelRoad ROAD[] = {
 static_assert(std::size(ROAD) == LEVEL_COUNT, "six levels");
 
 #undef STOP
+#undef SCENE
 #undef NOT_BUILT
 
 }  // namespace
