@@ -1,36 +1,34 @@
 #include "scenes/Road.h"
 
 #include "levels/level1/Level1.h"
+#include "levels/level2/Level2.h"
+#include "levels/level3/Level3.h"
 #include "levels/level6/Level6.h"
 #include "shell/LevelScene.h"
 
 namespace {
 
-#define STOP(Name)          \
-    RoadStop {              \
-#Name, &Name::scene \
-    }
-#define NOT_BUILT(Name) \
-    RoadStop {          \
-#Name, nullptr  \
-    }
+// clang-format off
+#define STOP(Name) RoadStop{#Name, &Name::scene}
+#define NOT_BUILT(Name) RoadStop{#Name, nullptr}
+// A hidden-object scene and its row, NameContent.
+#define SCENE(Name) RoadStop{#Name, &Name::scene, &Name##Content}
+// clang-format on
 
 constexpr LevelRoad ROAD[] = {
     {1,
-     {STOP(LevelScene1), STOP(LevelScene1_2), STOP(LevelScene1_3), STOP(LevelScene1_4)},
+     {SCENE(LevelScene1), SCENE(LevelScene1_2), SCENE(LevelScene1_3), SCENE(LevelScene1_4)},
      STOP(Puzzle1),
      {"L2", 1002},
      STOP(LevelScene)},
     {2,
-     {NOT_BUILT(LevelScene2), NOT_BUILT(LevelScene2_2), NOT_BUILT(LevelScene2_3),
-      NOT_BUILT(LevelScene2_4)},
-     NOT_BUILT(Puzzle2),
+     {SCENE(LevelScene2), SCENE(LevelScene2_2), SCENE(LevelScene2_3), SCENE(LevelScene2_4)},
+     STOP(Puzzle2),
      {"L3", 1003},
      STOP(LevelScene)},
     {3,
-     {NOT_BUILT(LevelScene3), NOT_BUILT(LevelScene3_2), NOT_BUILT(LevelScene3_3),
-      NOT_BUILT(LevelScene3_4)},
-     NOT_BUILT(Puzzle3),
+     {SCENE(LevelScene3), SCENE(LevelScene3_2), SCENE(LevelScene3_3), SCENE(LevelScene3_4)},
+     STOP(Puzzle3),
      {"L4", 1004},
      STOP(LevelScene)},
     {4,
@@ -46,7 +44,7 @@ constexpr LevelRoad ROAD[] = {
      {"L6", 1006},
      STOP(LevelScene)},
     {6,
-     {STOP(LevelScene6), STOP(LevelScene6_2), STOP(LevelScene6_3), STOP(LevelScene6_4)},
+     {SCENE(LevelScene6), SCENE(LevelScene6_2), SCENE(LevelScene6_3), SCENE(LevelScene6_4)},
      STOP(Puzzle6),
      {nullptr, 0},
      STOP(GameOver)},
@@ -54,6 +52,7 @@ constexpr LevelRoad ROAD[] = {
 static_assert(std::size(ROAD) == LEVEL_COUNT, "six levels");
 
 #undef STOP
+#undef SCENE
 #undef NOT_BUILT
 
 }  // namespace
