@@ -2,17 +2,12 @@
 // the six levels and the closing screen back to the title, headless; and
 // level 6's part of it in the window host, which gives the same game events.
 #include <gtest/gtest.h>
-#include <unistd.h>
 
-#include <cstdlib>
-#include <filesystem>
 #include <fstream>
-#include <sstream>
 
 #include "GamePlayer.h"
 #include "scenes/Road.h"
-
-namespace fs = std::filesystem;
+#include "support/WindowRun.h"
 
 namespace {
 
@@ -130,4 +125,22 @@ TEST(WholeGame, Level6PartFromTheTitleToTheTitle) {
     EXPECT_EQ(tv.screens(), LEVEL6_PART);
     expectNoErrors(tv);
     EXPECT_TRUE(tv.all("store").empty());
+}
+
+// The same part played in the window host gives the same game events. At
+// ten frames a second: the window shows each frame for a sixtieth of a
+// second, so the part takes seconds, not minutes.
+TEST(WholeGame, Level6PartPlaysInTheWindowAsHeadless) {
+    if (!WindowHostAvailable()) GTEST_SKIP() << "no display and no xvfb-run";
+    RunOptions options;
+    options.fps = 10;
+    options.store = storeWithAllLevelsOpen(TempStorePath());
+    LiveRun run(options);
+    playLevel6Part(run);
+    ASSERT_EQ(run.screens(), LEVEL6_PART);
+
+    options.store = storeWithAllLevelsOpen(TempStorePath());
+    std::vector<std::string> windowTrace;
+    ASSERT_TRUE(RunInWindow(options, run.script(), windowTrace));
+    EXPECT_EQ(GameEvents(windowTrace), GameEvents(run.trace()));
 }

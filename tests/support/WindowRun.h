@@ -1,0 +1,20 @@
+#pragma once
+// Playing a script in the desktop window host (the built executable), under
+// the virtual display when there is no display, and comparing what the game
+// did with a headless run.
+#include <string>
+#include <vector>
+
+#include "Runner.h"
+
+// True when a window can open here: a display, or xvfb-run to make one.
+bool WindowHostAvailable();
+
+// Plays the script in the window host with the options' size, fps and store
+// (no sound device), and quits; false when the host did not end with status 0.
+bool RunInWindow(const RunOptions& options, const std::string& script,
+                 std::vector<std::string>& trace);
+
+// The game's own events of a trace; dumps, log lines and errors depend on
+// the backend (text metrics, sound device).
+std::vector<std::string> GameEvents(const std::vector<std::string>& trace);
