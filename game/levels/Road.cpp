@@ -1,6 +1,8 @@
 #include "scenes/Road.h"
 
 #include "levels/level1/Level1.h"
+#include "levels/level4/Level4.h"
+#include "levels/level5/Level5.h"
 #include "shell/LevelScene.h"
 
 namespace {
@@ -33,15 +35,13 @@ constexpr LevelRoad ROAD[] = {
      {"L4", 1004},
      STOP(LevelScene)},
     {4,
-     {NOT_BUILT(LevelScene4), NOT_BUILT(LevelScene4_2), NOT_BUILT(LevelScene4_3),
-      NOT_BUILT(LevelScene4_4)},
-     NOT_BUILT(Puzzle4),
+     {STOP(LevelScene4), STOP(LevelScene4_2), STOP(LevelScene4_3), STOP(LevelScene4_4)},
+     STOP(Puzzle4),
      {"L5", 1005},
      STOP(LevelScene)},
     {5,
-     {NOT_BUILT(LevelScene5), NOT_BUILT(LevelScene5_2), NOT_BUILT(LevelScene5_3),
-      NOT_BUILT(LevelScene5_4)},
-     NOT_BUILT(Puzzle5),
+     {STOP(LevelScene5), STOP(LevelScene5_2), STOP(LevelScene5_3), STOP(LevelScene5_4)},
+     STOP(Puzzle5),
      {"L6", 1006},
      STOP(LevelScene)},
     {6,

@@ -76,6 +76,7 @@ void ClosingScene::ArrestSuspect() {
     arrestMenu->setPosition(0, 0);
     addChild(arrestMenu, ARREST_MENU_Z);
     // For good: pieces, shirts and clues take no more touches in this scene.
+    letGoOfDrag();
     setTouchEnabled(false);
 }
 
