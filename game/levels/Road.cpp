@@ -1,46 +1,44 @@
 #include "scenes/Road.h"
 
 #include "levels/level1/Level1.h"
+#include "levels/level2/Level2.h"
+#include "levels/level3/Level3.h"
 #include "levels/level4/Level4.h"
 #include "levels/level5/Level5.h"
 #include "shell/LevelScene.h"
 
 namespace {
 
-#define STOP(Name)          \
-    RoadStop {              \
-#Name, &Name::scene \
-    }
-#define NOT_BUILT(Name) \
-    RoadStop {          \
-#Name, nullptr  \
-    }
+// clang-format off
+#define STOP(Name) RoadStop{#Name, &Name::scene}
+#define NOT_BUILT(Name) RoadStop{#Name, nullptr}
+// A hidden-object scene and its row, NameContent.
+#define SCENE(Name) RoadStop{#Name, &Name::scene, &Name##Content}
+// clang-format on
 
 constexpr LevelRoad ROAD[] = {
     {1,
-     {STOP(LevelScene1), STOP(LevelScene1_2), STOP(LevelScene1_3), STOP(LevelScene1_4)},
+     {SCENE(LevelScene1), SCENE(LevelScene1_2), SCENE(LevelScene1_3), SCENE(LevelScene1_4)},
      STOP(Puzzle1),
      {"L2", 1002},
      STOP(LevelScene)},
     {2,
-     {NOT_BUILT(LevelScene2), NOT_BUILT(LevelScene2_2), NOT_BUILT(LevelScene2_3),
-      NOT_BUILT(LevelScene2_4)},
-     NOT_BUILT(Puzzle2),
+     {SCENE(LevelScene2), SCENE(LevelScene2_2), SCENE(LevelScene2_3), SCENE(LevelScene2_4)},
+     STOP(Puzzle2),
      {"L3", 1003},
      STOP(LevelScene)},
     {3,
-     {NOT_BUILT(LevelScene3), NOT_BUILT(LevelScene3_2), NOT_BUILT(LevelScene3_3),
-      NOT_BUILT(LevelScene3_4)},
-     NOT_BUILT(Puzzle3),
+     {SCENE(LevelScene3), SCENE(LevelScene3_2), SCENE(LevelScene3_3), SCENE(LevelScene3_4)},
+     STOP(Puzzle3),
      {"L4", 1004},
      STOP(LevelScene)},
     {4,
-     {STOP(LevelScene4), STOP(LevelScene4_2), STOP(LevelScene4_3), STOP(LevelScene4_4)},
+     {SCENE(LevelScene4), SCENE(LevelScene4_2), SCENE(LevelScene4_3), SCENE(LevelScene4_4)},
      STOP(Puzzle4),
      {"L5", 1005},
      STOP(LevelScene)},
     {5,
-     {STOP(LevelScene5), STOP(LevelScene5_2), STOP(LevelScene5_3), STOP(LevelScene5_4)},
+     {SCENE(LevelScene5), SCENE(LevelScene5_2), SCENE(LevelScene5_3), SCENE(LevelScene5_4)},
      STOP(Puzzle5),
      {"L6", 1006},
      STOP(LevelScene)},
@@ -54,6 +52,7 @@ constexpr LevelRoad ROAD[] = {
 static_assert(std::size(ROAD) == LEVEL_COUNT, "six levels");
 
 #undef STOP
+#undef SCENE
 #undef NOT_BUILT
 
 }  // namespace

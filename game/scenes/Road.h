@@ -5,16 +5,18 @@
 #include <array>
 #include <span>
 
+#include "scenes/SceneContent.h"
 #include "shell/ScreenLayer.h"
 
 constexpr int LEVEL_COUNT = 6;
 constexpr int SCENES_PER_LEVEL = 4;
 
-// A screen on the road: its class name and factory (null while the level is
-// not in the build).
+// A screen on the road: its class name, its factory (null while the level is
+// not in the build) and, for a hidden-object scene, its row.
 struct RoadStop {
     const char* name;
     SceneFactory scene;
+    const SceneContent* row = nullptr;
 };
 
 // A level-open marker as stored: "L2" = 1002. A null key stores nothing.

@@ -1,6 +1,6 @@
 // Levels 4 and 5 as a player meets them: the finish sound of their first
 // scenes, level 5's fourth scene that has no clue, and each level from the
-// partner choice to the level map with the next level open.
+// title through the partner choice to the level map with the next level open.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "ShellScenario.h"
+#include "LevelWalk.h"
 #include "levels/level4/Level4.h"
 #include "levels/level5/Level5.h"
 #include "shell/GameState.h"
@@ -46,15 +46,11 @@ std::string findObjects(const SceneContent& row, int from, int to, double gap = 
     return s;
 }
 
-// The search to the level-complete popup's stars; the next button is left.
+// The search to the level-complete popup's stars.
 std::string toLevelComplete(const SceneContent& row) {
     std::string s = findObjects(row, 1, 5) + "wait 2.6\n" + findObjects(row, 6, 10);
     s += row.hasClue ? "wait 0.2\n" + tapNode(row.cluePicture) + "frame\n" : "wait 4\n";
     return s + "tap-node level1_invetory_ok.png\nwait 1.5\n";
-}
-
-std::string playScene(const SceneContent& row) {
-    return toLevelComplete(row) + "tap-node level_next.png\nwait 1.2\n";
 }
 
 RunResult runScene(SceneFactory scene, const std::string& script, int music = 1) {
@@ -169,72 +165,29 @@ TEST(Levels4And5, LevelScene5_4OpensItsInventoryTheFrameAfterTheTenthFind) {
     for (const TraceEvent& d : dumps) EXPECT_EQ(countIn(d, "ClueFind.plist"), 0u);
 }
 
-namespace {
-
-// A level from the level map's button through the partner choice and its
-// four scenes to its closing scene; the store holds the level's marker.
-std::string toClosingScene(int level, const std::vector<const SceneContent*>& rows) {
-    std::string s = "wait 2.5\ntap-node play.png\nwait 1.5\ntap-node Level-" +
-                    std::to_string(level) +
-                    ".png\nwait 1.5\ntap-node max_01.png\ntap-node ok.png\nwait 1.2\n";
-    for (const SceneContent* row : rows) s += playScene(*row);
-    return s;
+// The closing scenes solved and the right arrest made, by the design's places.
+TEST(Level4, PlaysFromThePartnerChoiceToTheMapWithLevel5Open) {
+    const Point starts[] = {
+        {894.459778, 368.922089}, {629.867004, 182.231796}, {139.592148, 276.103851},
+        {253.40596, 156.291321},  {462.064606, 189.284363}, {421.208374, 58.447117},
+        {952.339478, 576.607971}, {103.599747, 541.669434}, {906.457275, 132.377457}};
+    const Point targets[] = {
+        {595.820129, 500.732117}, {426.072205, 469.765686}, {703.635193, 513.702332},
+        {373.218506, 531.698547}, {514.918274, 505.677002}, {325.228638, 365.922729},
+        {731.68335, 617.545288},  {307.232422, 591.523743}, {723.739075, 377.920197}};
+    std::string solve;
+    for (int i = 0; i < 9; ++i)
+        solve += "drag " + view(starts[i]) + " " + view(targets[i]) + " 1\n";
+    level_walk::expectLevelWalk(4, solve + "wait 2.5\n" + level_walk::arrestRight() + "wait 5.3\n");
 }
 
-// The map's button of a level at full opacity, its lock scaled away.
-void expectOpen(const TraceView& tv, int level) {
-    const auto button = tv.nodesWithPicture("Level-" + std::to_string(level) + ".png");
-    ASSERT_EQ(button.size(), 1u);
-    EXPECT_EQ(button[0].opacity, 255) << level;
-    for (const auto& lock : tv.nodesWithPicture("Lock.png"))
-        if (lock.parent == button[0].id) {
-            EXPECT_EQ(lock.sx, 0) << level;
-        }
-}
-
-constexpr Point RIGHT_BUTTON = {666.832153, 297.099426};
-constexpr Point LEFT_BUTTON = {328.309052, 297.099426};
-
-}  // namespace
-
-TEST(Levels4And5, Level4FromThePartnerChoiceToTheMapWithLevel5Open) {
-    std::string script = toClosingScene(4, {&LevelScene4Content, &LevelScene4_2Content,
-                                            &LevelScene4_3Content, &LevelScene4_4Content});
-    for (const PuzzlePiece& p : Puzzle4Content.pieces)
-        script += "drag " + view({p.pieceStart.x, p.pieceStart.y}) + " " +
-                  view({p.targetPosition.x, p.targetPosition.y}) + " 1\n";
-    script += "wait 2.5\ntap " + view(RIGHT_BUTTON) + "\nwait 6\ndump\n";
-
-    const TraceView tv(shell_test::play(script, {{"L4", 1004}}));
-    EXPECT_TRUE(tv.all("error").empty());
-    const std::vector<std::string> road = {"HelloWorld",    "LevelScene",    "SelectOfficer",
-                                           "LevelScene4",   "LevelScene4_2", "LevelScene4_3",
-                                           "LevelScene4_4", "Puzzle4",       "LevelScene"};
-    EXPECT_EQ(tv.screens(), road);
-    const auto stored = tv.all("store", "key", "L5");
-    ASSERT_EQ(stored.size(), 1u);
-    EXPECT_EQ(int(stored[0].num("value")), 1005);
-    expectOpen(tv, 5);
-}
-
-TEST(Levels4And5, Level5FromThePartnerChoiceToTheMapWithLevel6Open) {
-    std::string script = toClosingScene(5, {&LevelScene5Content, &LevelScene5_2Content,
-                                            &LevelScene5_3Content, &LevelScene5_4Content});
-    // The clue's top right corner lies under four shirts: drag each aside,
-    // then tap the corner.
+TEST(Level5, PlaysFromThePartnerChoiceToTheMapWithLevel6Open) {
+    // The clue's top right corner lies under four shirts: each drag takes the
+    // lowest of them aside, then the corner takes the tap.
     const Point corner = {538.913208 + 48, 380.919556 + 48};
+    std::string uncover;
     for (const Point aside : {Point{120, 650}, Point{900, 650}, Point{900, 120}, Point{120, 120}})
-        script += "drag " + view(corner) + " " + view(aside) + " 2\n";
-    script += "tap " + view(corner) + "\nwait 2.1\ntap " + view(LEFT_BUTTON) + "\nwait 6\ndump\n";
-
-    const TraceView tv(shell_test::play(script, {{"L5", 1005}}));
-    EXPECT_TRUE(tv.all("error").empty());
-    const std::vector<std::string> road = {"HelloWorld",    "LevelScene",    "SelectOfficer",
-                                           "LevelScene5",   "LevelScene5_2", "LevelScene5_3",
-                                           "LevelScene5_4", "Puzzle5",       "LevelScene"};
-    EXPECT_EQ(tv.screens(), road);
-    const auto stored = tv.all("store", "key", "L6");
-    ASSERT_EQ(stored.size(), 1u);
-    EXPECT_EQ(int(stored[0].num("value")), 1006);
-    expectOpen(tv, 6);
+        uncover += "drag " + view(corner) + " " + view(aside) + " 2\n";
+    level_walk::expectLevelWalk(5, uncover + "tap " + view(corner) + "\nwait 2.1\n" +
+                                       level_walk::arrestLeft() + "wait 5.3\n");
 }

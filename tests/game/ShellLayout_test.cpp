@@ -5,6 +5,8 @@
 #include <algorithm>
 
 #include "ShellScenario.h"
+#include "shell/GameState.h"
+#include "shell/SelectOfficer.h"
 
 using namespace shell_test;
 
@@ -66,16 +68,22 @@ TEST(ShellLayout, MapAndPartnerPicturesFollowTheDesignSpace) {
 }
 
 TEST(ShellLayout, TapPulsePeaksAndEndsUniform) {
-    // Level 2's first scene is not in this build: ok pulses and stays.
+    // The partner choice of a level off the road: ok pulses and the screen stays.
     std::string frames;
     for (int i = 0; i < 40; ++i) frames += "frame\ndump\n";
     for (const WindowCase& w : kWindows) {
         SCOPED_TRACE(w.width);
-        const TraceView trace(play(std::string(kToMap) +
-                                       "tap-node Level-2.png\nwait 1.2\n"
-                                       "tap-node bella_01.png\ntap-node ok.png\n" +
-                                       frames,
-                                   {{"L2", 1002}}, w.width, w.height));
+        RunOptions options;
+        options.width = w.width;
+        options.height = w.height;
+        options.store = TempStorePath();
+        options.startScene = [] {
+            Level = 0;
+            return SelectOfficer::scene();
+        };
+        const TraceView trace(
+            runScript(options, "tap-node bella_01.png\ntap-node ok.png\n" + frames));
+        ASSERT_EQ(trace.screens().size(), 1u);
         float peak = 0;
         for (const TraceEvent& d : dumps(trace)) peak = std::max(peak, f(nodeIn(d, "ok.png").sx));
         EXPECT_LE(peak, w.pulsePeak);

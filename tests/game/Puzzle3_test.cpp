@@ -1,0 +1,193 @@
+// Level 3's closing scene: the puzzle, the new-clue screen, the arrest.
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <string>
+
+#include "levels/level3/Level3.h"
+#include "support/TraceView.h"
+
+namespace {
+
+struct Point {
+    double x, y;
+};
+
+constexpr Point STARTS[] = {{944.233032, 420.884094},
+                            {233.464218, 177.286896},
+                            {435.151367, 61.446484},
+                            {815.503479, 245.137436},
+                            {85.603546, 406.860046}};
+constexpr Point TARGETS[] = {{605.87207, 298.072205},
+                             {610.735901, 517.6745},
+                             {488.005066, 190.257126},
+                             {517.02594, 402.887909},
+                             {388.134277, 433.85434}};
+constexpr Point SNAPS[] = {{614.789124, 293.046234},
+                           {611.870789, 534.697937},
+                           {473.089294, 185.231155},
+                           {512, 429.801147},
+                           {382.135529, 441.798615}};
+constexpr double POS_EPS = 0.01;
+constexpr double RX = 1.25, RY = 0.9375;  // on 1280 x 720
+
+std::string view(Point p) {
+    char buf[64];
+    std::snprintf(buf, sizeof buf, "%.4f %.4f", p.x * RX, (768 - p.y) * RY);
+    return buf;
+}
+
+std::string solve() {
+    std::string s = "frame\n";
+    for (int i = 0; i < 5; ++i) s += "drag " + view(STARTS[i]) + " " + view(TARGETS[i]) + " 1\n";
+    return s;
+}
+
+RunResult runPuzzle(const std::string& script) {
+    RunOptions o;
+    o.width = 1280;
+    o.height = 720;
+    o.store = TempStorePath();
+    o.startScene = Puzzle3::scene;
+    return runScript(o, script);
+}
+
+// A dump on each of the next frames.
+std::string dumpsEveryFrame(int frames) {
+    std::string s;
+    for (int i = 0; i < frames; ++i) s += "frame\ndump\n";
+    return s;
+}
+
+std::vector<TraceView::DumpNode> inDump(const TraceEvent& dump, const std::string& picture) {
+    return TraceView(std::vector<std::string>{dump.raw}).nodesWithPicture(picture);
+}
+
+}  // namespace
+
+TEST(Puzzle3, PiecesSnapOntoTheirPlacesAndTheSolvedPictureShows) {
+    const TraceView tv(runPuzzle("frame\ndump\n" + solve() + "wait 0.5\ndump\n"));
+    EXPECT_FALSE(tv.first("error"));
+    const auto dumps = tv.all("tree");
+    for (int i = 1; i <= 5; ++i) {
+        const std::string piece = "level 3_puzzle__part " + std::to_string(i) + ".png";
+        const auto start = inDump(dumps[0], piece);
+        ASSERT_EQ(start.size(), 1u) << piece;
+        EXPECT_NEAR(start[0].x, STARTS[i - 1].x * RX, POS_EPS) << piece;
+        const auto placed = inDump(dumps[1], piece);
+        EXPECT_NEAR(placed[0].x, SNAPS[i - 1].x * RX, POS_EPS) << piece;
+        EXPECT_NEAR(placed[0].y, SNAPS[i - 1].y * RY, POS_EPS) << piece;
+    }
+    const auto outline = inDump(dumps[0], "level 3_puzzle__stroke.png");
+    ASSERT_EQ(outline.size(), 1u);
+    EXPECT_NEAR(outline[0].x, 511.027222 * RX, POS_EPS);
+    EXPECT_EQ(tv.all("effect", "file", "Correct_tap.wav").size(), 1u);
+    EXPECT_EQ(inDump(dumps[1], "Level01_puzzel_right.png").size(), 1u);
+}
+
+// 2.0 s after the solved picture the new-clue screen, 3.0 s later the arrest
+// popup over it; each checked on the frames either side.
+TEST(Puzzle3, NewClueScreenThenTheArrestPopupFiveSecondsAfterCompletion) {
+    const TraceView tv(runPuzzle(solve() + "wait 2.1\n" + dumpsEveryFrame(12) + "wait 2.8\n" +
+                                 dumpsEveryFrame(12)));
+    const auto solved = tv.first("effect", "file", "Correct_tap.wav");
+    ASSERT_TRUE(solved);
+    int sides[4] = {};  // dumps just before and after each of the two times
+    for (const auto& dump : tv.all("tree")) {
+        const double since = dump.t - solved->t;
+        const bool clue = !inDump(dump, "level 3_puzzle__new clue.png").empty();
+        const bool popup = !inDump(dump, "popup_bg.png").empty();
+        if (since < 1.99) {
+            EXPECT_FALSE(clue) << since;
+            ++sides[0];
+        } else if (since > 2.05 && since < 4.99) {
+            EXPECT_TRUE(clue) << since;
+            EXPECT_FALSE(popup) << since;
+            ++sides[1];
+        } else if (since > 5.05) {
+            EXPECT_TRUE(popup) << since;
+            ++sides[3];
+        }
+        if (since > 4.9 && since < 4.99) ++sides[2];
+    }
+    for (int side : sides) EXPECT_GT(side, 0);
+    // The three new-clue pictures at z 50, scaled; the popup drawn over them.
+    const TraceView last({tv.last("tree")->raw});
+    struct Shown {
+        const char* picture;
+        Point at;
+    };
+    for (const Shown& s :
+         {Shown{"level 3_puzzle__new clue.png", {524.970215, 418.857513}},
+          Shown{"level 3_puzzle__You-have-a-new-clue.png", {540.048157, 192.283722}}}) {
+        const auto n = last.nodesWithPicture(s.picture);
+        ASSERT_EQ(n.size(), 1u) << s.picture;
+        EXPECT_NEAR(n[0].x, s.at.x * RX, POS_EPS) << s.picture;
+        EXPECT_NEAR(n[0].y, s.at.y * RY, POS_EPS) << s.picture;
+        EXPECT_EQ(n[0].z, 50) << s.picture;
+        EXPECT_EQ(n[0].sx, RX) << s.picture;
+    }
+    const auto covers = last.nodesWithPicture("level 3_puzzle__bg.png");
+    ASSERT_EQ(covers.size(), 2u);  // the background and the cover over the pieces
+    EXPECT_EQ(covers[1].z, 50);
+    const auto tree = last.lastTree();
+    size_t clueAt = 0, popupAt = 0;
+    for (size_t i = 0; i < tree.size(); ++i) {
+        if (tree[i].picture == "level 3_puzzle__new clue.png") clueAt = i;
+        if (tree[i].picture == "popup_bg.png") popupAt = i;
+    }
+    EXPECT_GT(popupAt, clueAt);
+}
+
+TEST(Puzzle3, NewClueScreenTakesNoTaps) {
+    std::string taps;
+    for (const Point& p : STARTS) taps += "tap " + view(p) + "\n";
+    for (const Point& p : TARGETS) taps += "tap " + view(p) + "\n";
+    const TraceView tv(runPuzzle(solve() + "wait 2.6\n" + taps + "drag 100 100 900 600\n"));
+    EXPECT_EQ(tv.all("effect").size(), 6u);  // five snaps and the completion
+    EXPECT_EQ(tv.screens().size(), 1u);
+}
+
+TEST(Puzzle3, BackKeyOnTheNewClueScreenLeavesLevel4AsItWas) {
+    const TraceView tv(runPuzzle(solve() + "wait 3\nback\nframe\nwait 4\n"));
+    ASSERT_EQ(tv.screens(), (std::vector<std::string>{"Puzzle3", "LevelScene"}));
+    EXPECT_EQ(tv.last("screen")->str("via"), "now");
+    EXPECT_TRUE(tv.all("store").empty());
+}
+
+// The left button is right: the jail at z 100 over the new-clue screen, the
+// stamp sound when the stamp pops, "L4" = 1004.
+TEST(Puzzle3, RightArrestJailsAtZ100AndOpensLevel4) {
+    const Point left = {328.309052, 297.099426};
+    const TraceView tv(
+        runPuzzle(solve() + "wait 5.6\ntap " + view(left) + "\nwait 3.05\ndump\nwait 1.2\n"));
+    const auto pick = tv.last("effect", "file", "Button Tap.wav");
+    ASSERT_TRUE(pick);
+    const TraceView jail({tv.last("tree")->raw});
+    for (const char* p : {"level01_jail_bg.png", "level03_jail_suspect.png",
+                          "level01_jail_jail.png", "level01_jail_Arrested.png"}) {
+        const auto n = jail.nodesWithPicture(p);
+        ASSERT_EQ(n.size(), 1u) << p;
+        EXPECT_EQ(n[0].z, 100) << p;
+    }
+    const auto stamps = tv.all("effect", "file", "Stamp.wav");
+    ASSERT_EQ(stamps.size(), 2u);
+    EXPECT_NEAR(stamps[0].t - pick->t, 3.0, 2.0 / 60);
+    EXPECT_NEAR(stamps[1].t - pick->t, 3.2, 2.0 / 60);
+    const auto store = tv.first("store");
+    ASSERT_TRUE(store);
+    EXPECT_EQ(store->str("key"), "L4");
+    EXPECT_EQ(store->num("value"), 1004);
+    EXPECT_EQ(tv.screens().back(), "LevelScene");
+}
+
+TEST(Puzzle3, WrongArrestRestartsLevel3OneSecondLater) {
+    const Point right = {666.832153, 297.099426};
+    const TraceView tv(runPuzzle(solve() + "wait 5.6\ntap " + view(right) + "\nwait 1.1\n"));
+    const auto wrong = tv.first("effect", "file", "Wrong_tap.wav");
+    ASSERT_TRUE(wrong);
+    const auto restart = tv.last("screen");
+    EXPECT_EQ(restart->str("name"), "LevelScene3");
+    EXPECT_NEAR(restart->t - wrong->t, 1.0, 2.0 / 60);
+    EXPECT_EQ(restart->num("d"), 2.0);
+}
