@@ -75,8 +75,8 @@ void ClosingScene::ArrestSuspect() {
     arrestMenu = eng::Menu::create({left, right});
     arrestMenu->setPosition(0, 0);
     addChild(arrestMenu, ARREST_MENU_Z);
-    // For good: pieces, shirts and clues take no more touches in this scene.
     letGoOfDrag();
+    // For good: pieces, shirts and clues take no more touches in this scene.
     setTouchEnabled(false);
 }
 

@@ -23,13 +23,13 @@ public:
     // first tap.
     void PuzzleCompleted();
 
-    int dragShirt = 0;  // 1-based number of the shirt being dragged; 0 none
-    std::array<eng::Sprite*, SHIRT_COUNT> shirts{};  // shirt 1 first
-    eng::Sprite* hiddenClue = nullptr;
-
 protected:
     // A shirt still held when the arrest popup opens is let go under it.
     void letGoOfDrag() override;
+
+    int dragShirt = 0;  // 1-based number of the shirt being dragged; 0 none
+    std::array<eng::Sprite*, SHIRT_COUNT> shirts{};  // shirt 1 first
+    eng::Sprite* hiddenClue = nullptr;
 
 private:
     // The lowest-numbered shirt whose box holds touchPoint; 0 none.
