@@ -423,3 +423,19 @@ TEST(Arrest, BackKeyDuringTheJailLeavesAtOnceStoringNothing) {
     EXPECT_EQ(entered[1].str("via"), "now");
     EXPECT_TRUE(tv.all("store").empty());
 }
+
+// The suspect slides in with a back-in-out ease: early in the 0.8 s slide it
+// has backed off beyond its start, late in it it has overshot its end.
+TEST(Arrest, SuspectOvershootsBothEndsOfItsSlide) {
+    for (const Closing& c : {puzzle1(), allAtOnce()}) {
+        SCOPED_TRACE(c.name);
+        const TraceView tv(run(c, tap(c.rightButton) + "wait 0.88\ndump\nwait 0.64\ndump\n"
+                                                       "wait 0.5\ndump\n"));
+        const auto dumps = tv.all("tree");
+        ASSERT_EQ(dumps.size(), 3u);
+        const double end = 512.972778;
+        EXPECT_LT(nodes(dumps[0], c.suspect).at(0).x, c.suspectStart.x - 20);
+        EXPECT_GT(nodes(dumps[1], c.suspect).at(0).x, end + 20);
+        EXPECT_NEAR(nodes(dumps[2], c.suspect).at(0).x, end, 0.01);
+    }
+}

@@ -9,6 +9,8 @@
 #include <string>
 
 #include "levels/level1/Level1.h"
+#include "levels/level2/Level2.h"
+#include "levels/level3/Level3.h"
 #include "shell/GameState.h"
 #include "support/TraceView.h"
 
@@ -567,4 +569,111 @@ TEST(HiddenObjectScene, PicturesScaledButtonsAndLabelsNotOnAWideWindow) {
     EXPECT_NEAR(restart.y, 173.314758 * RY, POS_EPS);
     EXPECT_EQ(restart.sx, 1.0);
     EXPECT_EQ(textAt(timeUp, {557.882202 * RX, 320.040527 * RY}).sy, RY);
+}
+
+// ---------------------------------------------------------------- details on a wide window
+
+// On 1280 x 720 (factors 1.25 and 0.9375), in a level 2 scene: objects and
+// the hint sparkle take the factors; a found object is parked far outside;
+// the "+10" flyer floats from (869, 188) to (870, 35) in 0.6 s and vanishes;
+// the clue pulses between 1.0 and 1.5 every 1.1 s; the stars end at 1.0 at
+// their places; the level-complete home button leads to the title.
+TEST(HiddenObjectScene, SharedDetailsOnAWideWindow) {
+    constexpr double RX = 1.25, RY = 0.9375;
+    const SceneContent& row = LevelScene2_2Content;
+    const std::string clue = "\"level-02_01_clue 1.png\"";
+    const RunResult r =
+        runScene(&LevelScene2_2::scene,
+                 "wait 1.1\ntap-node female-hint.png\n" + findObjects(row, 1, 1) +
+                     "dump\nwait 0.3\ndump\nwait 0.35\ndump\n" + findObjects(row, 2, 5) +
+                     "wait 2.6\n" + findObjects(row, 6, 10) +
+                     "frame\ndump\nwait 1.1\ndump\nwait 1.1\ndump\n"
+                     "tap-node " +
+                     clue +
+                     "\nframe\ntap-node level1_invetory_ok.png\nwait 1.5\ndump\n"
+                     "tap-node level_home.png\nwait 1.2\n",
+                 options(1280, 720));
+    const TraceView tv(r);
+    const auto dumps = tv.all("tree");
+    ASSERT_EQ(dumps.size(), 7u);
+    const TraceView found({dumps[0].raw}), flying({dumps[1].raw}), landed({dumps[2].raw});
+
+    const auto object2 = nodeShowing(found, objectPicture(row, 2));
+    EXPECT_EQ(object2.sx, RX);
+    EXPECT_EQ(object2.sy, RY);
+    const auto sparkle = nodeShowing(found, "hideen_obj_hint_partical.plist");
+    EXPECT_EQ(sparkle.sx, RX);
+    EXPECT_EQ(sparkle.sy, RY);
+    EXPECT_EQ(sparkle.z, 30);
+    EXPECT_EQ(sparkle.parent, nodeShowing(found, "level-02_01_bg.png").id);
+    const auto parked = nodeShowing(landed, objectPicture(row, 1));
+    EXPECT_GT(parked.x, 1e6);
+    EXPECT_GT(parked.y, 5e5);
+
+    const auto start = only(nodesWithText(found, "+10"), "flyer");
+    EXPECT_NEAR(start.x, 869 * RX, POS_EPS);
+    EXPECT_NEAR(start.y, 188 * RY, POS_EPS);
+    EXPECT_EQ(start.z, 2);
+    EXPECT_EQ(start.sx, 1.0);
+    const auto mid = only(nodesWithText(flying, "+10"), "flyer");
+    EXPECT_EQ(mid.opacity, 255);
+    EXPECT_LT(mid.y, start.y - 1);
+    EXPECT_GT(mid.y, 35 * RY + 1);
+    const auto end = only(nodesWithText(landed, "+10"), "flyer");
+    EXPECT_NEAR(end.x, 870 * RX, POS_EPS);
+    EXPECT_NEAR(end.y, 35 * RY, POS_EPS);
+    EXPECT_EQ(end.opacity, 0);
+
+    const double pulse[] = {1.0, 1.5, 1.0};
+    for (int i = 0; i < 3; ++i) {
+        const auto item = nodeShowing(TraceView({dumps[3 + i].raw}), "level-02_01_clue 1.png");
+        EXPECT_NEAR(item.sx, pulse[i], 0.03) << i;
+    }
+
+    const DesignPoint stars[] = {
+        {344.197601, 492.706787}, {515.891052, 491.734009}, {685.639038, 491.734009}};
+    const auto shown = TraceView({dumps[6].raw}).nodesWithPicture("star.png");
+    ASSERT_EQ(shown.size(), 3u);
+    for (int i = 0; i < 3; ++i) {
+        EXPECT_NEAR(shown[i].x, stars[i].x * RX, POS_EPS);
+        EXPECT_NEAR(shown[i].y, stars[i].y * RY, POS_EPS);
+        EXPECT_NEAR(shown[i].sx, 1.0, 1e-6);
+    }
+    const auto home = nodeShowing(TraceView({dumps[6].raw}), "level_home.png");
+    EXPECT_NEAR(home.x, 303.34137 * RX, POS_EPS);
+    EXPECT_NEAR(home.y, 217.170364 * RY, POS_EPS);
+    EXPECT_EQ(tv.screens().back(), "HelloWorld");
+}
+
+// The time-up popup's home button leads to the title.
+TEST(HiddenObjectScene, TimeUpHomeLeadsToTheTitle) {
+    const TraceView tv(runScene(&LevelScene3::scene,
+                                "wait 121.5\ndump\ntap-node gameover_home.png\nwait 1.2\n",
+                                options(1280, 720, 10)));
+    const auto home = nodeShowing(tv, "gameover_home.png");
+    EXPECT_NEAR(home.x, 344.359711 * 1.25, POS_EPS);
+    EXPECT_NEAR(home.y, 173.314758 * 0.9375, POS_EPS);
+    EXPECT_EQ(tv.screens().back(), "HelloWorld");
+}
+
+// LevelScene2's restart buttons are silent; LevelScene2_2's click.
+TEST(HiddenObjectScene, LevelScene2RestartsSilently) {
+    struct Case {
+        SceneFactory scene;
+        const char* name;
+        size_t clicks;
+    };
+    for (const Case& c : {Case{&LevelScene2::scene, "LevelScene2", 0},
+                          Case{&LevelScene2_2::scene, "LevelScene2_2", 1}}) {
+        const TraceView timeUp(runScene(c.scene, "wait 121.5\ntap-node restart.png\nwait 1.2\n",
+                                        options(1024, 768, 10)));
+        EXPECT_EQ(effectTimes(timeUp, "Button Tap.wav").size(), c.clicks) << c.name;
+        EXPECT_EQ(timeUp.screens(), (std::vector<std::string>{c.name, c.name}));
+    }
+    const TraceView complete(
+        runScene(&LevelScene2::scene, findAll(LevelScene2Content) +
+                                          "wait 4\ntap-node level1_invetory_ok.png\nwait 0.5\n"
+                                          "tap-node level_Restart.png\nwait 1.2\n"));
+    EXPECT_EQ(effectTimes(complete, "Button Tap.wav").size(), 10u);  // the finds only
+    EXPECT_EQ(complete.screens(), (std::vector<std::string>{"LevelScene2", "LevelScene2"}));
 }
