@@ -427,10 +427,12 @@ void AssetPainter::paintBackdrop(Canvas& c, const ManifestEntry& e) {
     cornerLabel(c, e.name, 6, {210, 210, 210, 255}, darker(base));
 }
 
+// A person's chosen picture ("..., chosen") has the colours of the other
+// and a bright border.
 void AssetPainter::paintPortrait(Canvas& c, const ManifestEntry& e) {
-    const uint32_t seed = hash(e.name);
-    const Rgba ground = hueColour(seed, 0.30, 0.62);
-    const bool chosen = e.what.find("chosen") != std::string::npos;
+    const size_t chosenAt = e.what.find(", chosen");
+    const bool chosen = chosenAt != std::string::npos;
+    const Rgba ground = hueColour(hash(chosen ? e.what.substr(0, chosenAt) : e.what), 0.30, 0.62);
     const int border = chosen ? std::max(4, std::min(c.width(), c.height()) / 14) : borderFor(c);
     card(c, ground, chosen ? Rgba{255, 214, 40, 255} : darker(ground), border);
     silhouette(c, c.width() / 2, c.height() * 22 / 100, c.height() * 78 / 100, darker(ground));

@@ -162,6 +162,29 @@ std::vector<std::string> readLines(const fs::path& file) {
     return lines;
 }
 
+// A window without sound: the one line that says so and nothing from the
+// sound library before it.
+TEST(WindowHost, WithoutASoundDeviceSaysSoInOneLine) {
+    const bool display = std::getenv("DISPLAY") != nullptr;
+    if (!display && !onPath("xvfb-run")) GTEST_SKIP() << "no display and no xvfb-run";
+    const fs::path dir =
+        fs::temp_directory_path() / ("clueline-silent-" + std::to_string(getpid()));
+    fs::create_directories(dir);
+    std::ofstream(dir / "script.txt") << "wait 0.1\nquit\n";
+    const std::string command =
+        std::string("ASAN_OPTIONS=detect_leaks=0 SDL_AUDIODRIVER=alsa ALSA_CARD=no-such-card ") +
+        (display ? "" : "xvfb-run -a ") + CLUELINE_EXE + " --script " +
+        (dir / "script.txt").string() + " --store " + (dir / "store.txt").string() + " 2>" +
+        (dir / "log.txt").string();
+    ASSERT_EQ(std::system(command.c_str()), 0) << command;
+    const std::vector<std::string> log = readLines(dir / "log.txt");
+    ASSERT_EQ(log.size(), 1u) << (log.empty() ? "" : log[0] + "\n...\n" + log.back());
+    EXPECT_TRUE(log[0].starts_with("no audio device")) << log[0];
+    EXPECT_NE(log[0].find("the game runs silent"), std::string::npos) << log[0];
+    std::error_code ec;
+    fs::remove_all(dir, ec);
+}
+
 // Over ssh without X forwarding: SDL would fall back to a driver that shows
 // nothing and the game would run unseen. The host says so and stops instead.
 TEST(WindowHost, WithoutADisplaySaysSoInOneLineAndExitsWithStatus2) {
