@@ -29,6 +29,10 @@ std::optional<Options> Options::parse(const std::vector<std::string>& args, std:
             o.run.headless = true;
             continue;
         }
+        if (name == "--help") {
+            o.help = true;
+            return o;
+        }
         const bool takesValue = name == "--size" || name == "--assets" || name == "--store" ||
                                 name == "--script" || name == "--trace" || name == "--fps";
         if (!takesValue) {
@@ -58,6 +62,19 @@ std::optional<Options> Options::parse(const std::vector<std::string>& args, std:
         if (name == "--trace") o.tracePath = value;
     }
     return o;
+}
+
+const char* Usage() {
+    return "usage: clueline [OPTION]...\n"
+           "  --headless      play the script without a window\n"
+           "  --size WxH      window size in pixels (default 1024x768)\n"
+           "  --assets DIR    the asset pack (default: the one the build made)\n"
+           "  --store FILE    the settings store (default clueline/settings.txt in $XDG_DATA_HOME "
+           "or ~/.local/share)\n"
+           "  --script FILE   a script to play first\n"
+           "  --trace FILE|-  write the JSON Lines trace to FILE (- for standard output)\n"
+           "  --fps N         frames a second (default 60)\n"
+           "  --help          print this and exit\n";
 }
 
 std::string DefaultStorePath() {

@@ -1,7 +1,7 @@
 #pragma once
 // The command line of `clueline`:
 //   [--headless] [--size WxH] [--assets DIR] [--store FILE] [--script FILE]
-//   [--trace FILE|-] [--fps N]
+//   [--trace FILE|-] [--fps N] [--help]
 #include <optional>
 #include <string>
 #include <vector>
@@ -12,11 +12,15 @@ struct Options {
     RunOptions run;          // store stays empty when not given: the default
     std::string scriptPath;  // empty: no script
     std::string tracePath;   // empty: no trace; "-": standard output
+    bool help = false;       // --help: print Usage() and run nothing
 
     // args without the program name. nullopt + error text on a bad command
     // line (the caller exits with status 2).
     static std::optional<Options> parse(const std::vector<std::string>& args, std::string& error);
 };
+
+// The options, one a line, for --help and after a bad command line.
+const char* Usage();
 
 // $XDG_DATA_HOME/clueline/settings.txt, else ~/.local/share/clueline/settings.txt,
 // else "clueline-settings.txt" in the working folder.

@@ -47,7 +47,7 @@ int runWindow(const RunOptions& options, const std::string& script, std::ostream
     std::string error;
     WindowPresenter window;
     if (!window.open(options.width, options.height, error)) {
-        std::cerr << "clueline: " << error << "\n";
+        std::cerr << "clueline: " << error << "; --headless runs without a window\n";
         return kBadInput;
     }
     eng::SdlPlatform machine;

@@ -27,10 +27,12 @@ int main(int argc, char** argv) {
     const std::optional<Options> options =
         Options::parse(std::vector<std::string>(argv + 1, argv + argc), error);
     if (!options) {
-        std::cerr << "clueline: " << error << "\n"
-                  << "usage: clueline [--headless] [--size WxH] [--assets DIR] [--store FILE]"
-                     " [--script FILE] [--trace FILE|-] [--fps N]\n";
+        std::cerr << "clueline: " << error << "\n" << Usage();
         return kBadInput;
+    }
+    if (options->help) {
+        std::cout << Usage();
+        return 0;
     }
     std::string script;
     if (!options->scriptPath.empty() && !readFile(options->scriptPath, script)) {

@@ -1,6 +1,7 @@
 #include "Canvas.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdlib>
 
 #include "BitmapFont.h"
@@ -121,19 +122,70 @@ void Canvas::drawLabel(const std::string& text, int x, int y, int w, int h, Rgba
     const int blockH = static_cast<int>(lines.size()) * lineH * scale - 2 * scale;
     int top = y + (h - blockH) / 2;
     for (const auto& line : lines) {
-        const int lineW = static_cast<int>(line.size()) * adv * scale - scale;
-        int left = x + (w - lineW) / 2;
-        for (char c : line) {
-            const auto& rows = BitmapFont::glyph(c);
-            for (int gy = 0; gy < BitmapFont::kGlyphHeight; ++gy) {
-                for (int gx = 0; gx < BitmapFont::kGlyphWidth; ++gx) {
-                    if (rows[gy] & (0x10 >> gx)) {
-                        fillRect(left + gx * scale, top + gy * scale, scale, scale, colour);
-                    }
-                }
-            }
-            left += adv * scale;
-        }
+        drawText(line, x + (w - textWidth(line, scale)) / 2, top, scale, colour);
         top += lineH * scale;
+    }
+}
+
+void Canvas::drawText(const std::string& text, int x, int y, int scale, Rgba colour) {
+    for (char c : text) {
+        const auto& rows = BitmapFont::glyph(c);
+        for (int gy = 0; gy < BitmapFont::kGlyphHeight; ++gy) {
+            for (int gx = 0; gx < BitmapFont::kGlyphWidth; ++gx) {
+                if (rows[gy] & (0x10 >> gx))
+                    fillRect(x + gx * scale, y + gy * scale, scale, scale, colour);
+            }
+        }
+        x += BitmapFont::kAdvance * scale;
+    }
+}
+
+int Canvas::textWidth(const std::string& text, int scale) {
+    return static_cast<int>(text.size()) * BitmapFont::kAdvance * scale - scale;
+}
+
+int Canvas::textHeight(int scale) {
+    return BitmapFont::kGlyphHeight * scale;
+}
+
+void Canvas::fillRing(int cx, int cy, int outer, int inner, Rgba colour) {
+    for (int dy = -outer; dy <= outer; ++dy) {
+        for (int dx = -outer; dx <= outer; ++dx) {
+            const int d2 = dx * dx + dy * dy;
+            if (d2 <= outer * outer && d2 >= inner * inner) setPixel(cx + dx, cy + dy, colour);
+        }
+    }
+}
+
+void Canvas::drawLine(int x0, int y0, int x1, int y1, int thickness, Rgba colour) {
+    const double r = thickness / 2.0;
+    const double dx = x1 - x0, dy = y1 - y0;
+    const double length2 = std::max(dx * dx + dy * dy, 1e-9);
+    const int left = static_cast<int>(std::floor(std::min(x0, x1) - r));
+    const int right = static_cast<int>(std::ceil(std::max(x0, x1) + r));
+    const int top = static_cast<int>(std::floor(std::min(y0, y1) - r));
+    const int bottom = static_cast<int>(std::ceil(std::max(y0, y1) + r));
+    for (int y = std::max(top, 0); y <= std::min(bottom, height_ - 1); ++y) {
+        for (int x = std::max(left, 0); x <= std::min(right, width_ - 1); ++x) {
+            const double px = x + 0.5 - x0, py = y + 0.5 - y0;
+            const double t = std::clamp((px * dx + py * dy) / length2, 0.0, 1.0);
+            if (std::hypot(px - t * dx, py - t * dy) <= r) setPixel(x, y, colour);
+        }
+    }
+}
+
+void Canvas::fillPolygon(const std::vector<std::pair<double, double>>& points, Rgba colour) {
+    for (int y = 0; y < height_; ++y) {
+        for (int x = 0; x < width_; ++x) {
+            const double px = x + 0.5, py = y + 0.5;
+            bool inside = false;
+            for (size_t i = 0, j = points.size() - 1; i < points.size(); j = i++) {
+                const auto [xi, yi] = points[i];
+                const auto [xj, yj] = points[j];
+                if ((yi > py) != (yj > py) && px < (xj - xi) * (py - yi) / (yj - yi) + xi)
+                    inside = !inside;
+            }
+            if (inside) setPixel(x, y, colour);
+        }
     }
 }

@@ -3,6 +3,8 @@
 #include "levels/level1/Level1.h"
 #include "levels/level2/Level2.h"
 #include "levels/level3/Level3.h"
+#include "levels/level4/Level4.h"
+#include "levels/level5/Level5.h"
 #include "levels/level6/Level6.h"
 #include "shell/LevelScene.h"
 
@@ -32,15 +34,13 @@ constexpr LevelRoad ROAD[] = {
      {"L4", 1004},
      STOP(LevelScene)},
     {4,
-     {NOT_BUILT(LevelScene4), NOT_BUILT(LevelScene4_2), NOT_BUILT(LevelScene4_3),
-      NOT_BUILT(LevelScene4_4)},
-     NOT_BUILT(Puzzle4),
+     {SCENE(LevelScene4), SCENE(LevelScene4_2), SCENE(LevelScene4_3), SCENE(LevelScene4_4)},
+     STOP(Puzzle4),
      {"L5", 1005},
      STOP(LevelScene)},
     {5,
-     {NOT_BUILT(LevelScene5), NOT_BUILT(LevelScene5_2), NOT_BUILT(LevelScene5_3),
-      NOT_BUILT(LevelScene5_4)},
-     NOT_BUILT(Puzzle5),
+     {SCENE(LevelScene5), SCENE(LevelScene5_2), SCENE(LevelScene5_3), SCENE(LevelScene5_4)},
+     STOP(Puzzle5),
      {"L6", 1006},
      STOP(LevelScene)},
     {6,

@@ -75,6 +75,7 @@ void ClosingScene::ArrestSuspect() {
     arrestMenu = eng::Menu::create({left, right});
     arrestMenu->setPosition(0, 0);
     addChild(arrestMenu, ARREST_MENU_Z);
+    letGoOfDrag();
     // For good: pieces, shirts and clues take no more touches in this scene.
     setTouchEnabled(false);
 }

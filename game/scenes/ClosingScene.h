@@ -37,6 +37,10 @@ protected:
     bool setUpClosingScene();
     // ArrestSuspect, delay seconds from now.
     void scheduleArrest(float delay);
+    // The arrest popup takes the scene's touches for good, so a drag still
+    // under way never gets its touch end: it ends here instead. Nothing by
+    // default.
+    virtual void letGoOfDrag() {}
 
     eng::Sprite* puzzleBg = nullptr;   // the scene's background; later the jail background
     eng::Sprite* resultPic = nullptr;  // the scene's result picture; later the wrong-match stamp

@@ -13,6 +13,15 @@ constexpr int OBJECT_COUNT = 10;
 constexpr int ROW_SIZE = 5;  // thumbnails shown at a time
 constexpr int INVENTORY_SLOTS = 4;
 
+// The inventory places most levels use: the panel at the window centre, then
+// clue slots 1 to 3.
+inline constexpr std::array<DesignPoint, INVENTORY_SLOTS> INVENTORY_PLACES = {
+    WINDOW_CENTRE, DesignPoint{330.254578, 413.831543}, DesignPoint{512, 412.858765},
+    DesignPoint{692.772644, 413.831543}};
+// The thumbnail x values most clue scenes use for both rows.
+inline constexpr std::array<double, ROW_SIZE> CLUE_SCENE_ROW = {190.50032, 345.332489, 478.115265,
+                                                                592.901855, 703.797363};
+
 struct SceneContent {
     const char* scenePicture = nullptr;  // in a first scene, its first frame
     const char* frameFormat = nullptr;   // one "%d", frames 1 to 5; null: a still picture

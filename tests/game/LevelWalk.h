@@ -79,14 +79,20 @@ inline void expectLevelOpen(const TraceView& tv, int next) {
         const auto b = tv.nodesWithPicture("Level-" + std::to_string(level) + ".png");
         ASSERT_EQ(b.size(), 1u);
         buttons.push_back(b[0].id);
-        if (level == next) EXPECT_EQ(b[0].opacity, 255);
-        if (level > next) EXPECT_EQ(b[0].opacity, 100) << level;
+        if (level == next) {
+            EXPECT_EQ(b[0].opacity, 255);
+        } else if (level > next) {
+            EXPECT_EQ(b[0].opacity, 100) << level;
+        }
     }
     for (const auto& lock : tv.nodesWithPicture("Lock.png")) {
         for (int level = 2; level <= LEVEL_COUNT; ++level) {
             if (lock.parent != buttons[level - 2]) continue;
-            if (level == next) EXPECT_EQ(lock.sx, 0) << level;
-            if (level > next) EXPECT_NE(lock.sx, 0) << level;
+            if (level == next) {
+                EXPECT_EQ(lock.sx, 0) << level;
+            } else if (level > next) {
+                EXPECT_NE(lock.sx, 0) << level;
+            }
         }
     }
 }

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 
 #include "ShellScenario.h"
 #include "shell/GameState.h"
@@ -95,3 +96,62 @@ TEST(ShellLayout, TapPulsePeaksAndEndsUniform) {
 }
 
 }  // namespace
+
+namespace {
+
+// The elastic in-and-out ease of the title's slide, period 0.3, at t in [0, 1].
+double elasticInOut(double t) {
+    constexpr double period = 0.3, pi = 3.14159265358979323846;
+    if (t <= 0 || t >= 1) return t <= 0 ? 0 : 1;
+    const double u = 2 * t - 1;
+    const double wave = std::sin((u - period / 4) * 2 * pi / period);
+    return u < 0 ? -0.5 * std::pow(2.0, 10 * u) * wave : 0.5 * std::pow(2.0, -10 * u) * wave + 1;
+}
+
+}  // namespace
+
+// On 1280 x 720 the play button slides from -x to x (x = 516.053223 design)
+// in 2.4 s under the elastic ease of period 0.3, and pulses between the
+// absolute, uniform scales 1.0 and 1.2, not scaled by the design factors.
+TEST(ShellLayout, PlayButtonSlidesElasticallyAndPulsesAbsolutely) {
+    const WindowCase& w = kWindows[1];
+    std::string script;
+    for (int i = 0; i < 270; ++i) script += "frame\ndump\n";
+    const TraceView trace(play(script, {}, w.width, w.height));
+    const double from = -516.053223 * w.ratioX, to = 516.053223 * w.ratioX;
+    // The slide's clock may start with the first frame or the next: one fits exactly.
+    double worst[2] = {0, 0};
+    float peak = 0, low = 10;
+    for (const TraceEvent& d : dumps(trace)) {
+        const auto playBtn = nodeIn(d, "play.png");
+        for (int lag = 0; lag < 2; ++lag) {
+            const double t = std::clamp((d.f - lag) / 60.0 / 2.4, 0.0, 1.0);  // exact frame time
+            const double x = from + (to - from) * elasticInOut(t);
+            worst[lag] = std::max(worst[lag], std::abs(playBtn.x - x));
+        }
+        if (d.t > 2.6) {  // the first pulse has made the scale uniform
+            EXPECT_EQ(playBtn.sx, playBtn.sy) << d.t;
+            peak = std::max(peak, f(playBtn.sx));
+            low = std::min(low, f(playBtn.sx));
+        }
+    }
+    EXPECT_LT(std::min(worst[0], worst[1]), 0.05);
+    EXPECT_NEAR(peak, 1.2f, 0.002);
+    EXPECT_GE(low, 1.0f);
+}
+
+// All six level buttons at their design points, on every window.
+TEST(ShellLayout, LevelButtonsAtTheirPlaces) {
+    const double places[6][2] = {{133.593414, 490.76123},  {697.636475, 394.862579},
+                                 {542.966431, 242.138062}, {318.41925, 182.231796},
+                                 {866.411682, 146.32045},  {776.592773, 499}};
+    for (const WindowCase& w : kWindows) {
+        SCOPED_TRACE(w.width);
+        const TraceView trace(play(std::string(kToMap) + "dump\n", {}, w.width, w.height));
+        for (int level = 1; level <= 6; ++level) {
+            const auto b = nodeIn(dumps(trace)[0], "Level-" + std::to_string(level) + ".png");
+            EXPECT_EQ(f(b.x), designed(places[level - 1][0], w.ratioX)) << level;
+            EXPECT_EQ(f(b.y), designed(places[level - 1][1], w.ratioY)) << level;
+        }
+    }
+}

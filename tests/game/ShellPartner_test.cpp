@@ -85,11 +85,11 @@ TEST(ShellPartner, OkFadesToTheFirstSceneWithThePartnersHint) {
 
 TEST(ShellPartner, LevelWithoutItsScenesYetStaysHere) {
     const TraceView trace(play(std::string(kToMap) +
-                                   "tap-node Level-4.png\nwait 1.2\n"
+                                   "tap-node Level-6.png\nwait 1.2\n"
                                    "tap-node max_01.png\ntap-node ok.png\nwait 1.5\n",
-                               {{"L4", 1004}}));
+                               {{"L6", 1006}}));
     EXPECT_EQ(trace.screens().back(), "SelectOfficer");
-    EXPECT_TRUE(trace.first("log", "text", "LevelScene4 is not in this build yet"));
+    EXPECT_TRUE(trace.first("log", "text", "LevelScene6 is not in this build yet"));
 }
 
 TEST(ShellPartner, BackKeyLeadsToTheMapAtOnce) {

@@ -233,3 +233,53 @@ TEST_F(AssetPack, HiddenObjectAndItsThumbnailShareTheirColour) {
     }
     EXPECT_EQ(colours.size(), std::size(pairs));
 }
+
+// Locks, ticks, stars, stamps, frames, outlines, the map's path and jail bars
+// lie over other pictures: shapes that let what is under them show through
+// much of their box.
+TEST_F(AssetPack, OverlaysAreShapesOnATransparentGround) {
+    const char* overlays[] = {
+        "Lock.png",
+        "RightSign.png",
+        "star.png",
+        "level01_jail_Arrested.png",
+        "wrong match found.png",
+        "choose your partner_frame.png",
+        "Level-line.png",
+        "Level01_puzzel_outline.png",
+        "strock.png",
+        "level01_jail_jail.png",
+        "last_jail_Guilty_Jail.png",
+    };
+    for (const char* name : overlays) {
+        const Picture pic = decodePng(readFile(name));
+        ASSERT_EQ(pic.error, "") << name;
+        const size_t pixels = pic.rgba.size() / 4;
+        size_t clear = 0, solid = 0;
+        for (size_t i = 3; i < pic.rgba.size(); i += 4) {
+            clear += pic.rgba[i] < 128;
+            solid += pic.rgba[i] >= 200;
+        }
+        EXPECT_GE(clear, pixels / 4) << name << ": too little ground shows through";
+        EXPECT_GE(solid, pixels / 100) << name << ": no shape";
+    }
+}
+
+// The game puts a popup's contents, or the partners, in the middle of these:
+// their labels keep to the edges and the middle half is one plain colour.
+TEST_F(AssetPack, LargePanelsAndFramesKeepTheirMiddlePlain) {
+    const char* pictures[] = {"level1_invetory_label.png", "levelcomplete_score_frame.png",
+                              "pause frame.png", "L4_inventory_frame.png",
+                              "choose your partner_frame.png"};
+    for (const char* name : pictures) {
+        const Picture pic = decodePng(readFile(name));
+        ASSERT_EQ(pic.error, "") << name;
+        const uint32_t w = pic.width, h = pic.height;
+        const uint32_t middle = bigEndian32(&pic.rgba[((h / 2) * w + w / 2) * 4]);
+        int other = 0;
+        for (uint32_t y = h / 4; y < h * 3 / 4; ++y)
+            for (uint32_t x = w / 4; x < w * 3 / 4; ++x)
+                other += bigEndian32(&pic.rgba[(y * w + x) * 4]) != middle;
+        EXPECT_EQ(other, 0) << name;
+    }
+}

@@ -1,8 +1,11 @@
 #include "Options.h"
 
 #include <gtest/gtest.h>
+#include <sys/wait.h>
 
+#include <cstdio>
 #include <cstdlib>
+#include <sstream>
 
 namespace {
 
@@ -65,6 +68,26 @@ TEST(Options, DefaultStoreFollowsTheDataFolder) {
         EXPECT_EQ(DefaultStorePath(), std::string(home) + "/.local/share/clueline/settings.txt");
     }
     if (saved) setenv("XDG_DATA_HOME", keep.c_str(), 1);
+}
+
+// What the README lists, each at the start of a line of its own.
+TEST(Options, HelpPrintsEveryOptionOnALineOfItsOwnAndSucceeds) {
+    FILE* out = popen(CLUELINE_EXE " --help --no-such-option 2>&1", "r");
+    ASSERT_NE(out, nullptr);
+    std::string text;
+    char buffer[256];
+    while (const size_t n = fread(buffer, 1, sizeof buffer, out)) text.append(buffer, n);
+    const int status = pclose(out);
+    ASSERT_TRUE(WIFEXITED(status));
+    EXPECT_EQ(WEXITSTATUS(status), 0) << text;
+    for (const char* option : {"--headless", "--size WxH", "--assets DIR", "--store FILE",
+                               "--script FILE", "--trace FILE|-", "--fps N", "--help"}) {
+        int lines = 0;
+        std::istringstream in(text);
+        for (std::string line; std::getline(in, line);)
+            lines += !line.empty() && line.find_first_not_of(' ') == line.find(option);
+        EXPECT_EQ(lines, 1) << option << " in:\n" << text;
+    }
 }
 
 }  // namespace

@@ -1,10 +1,11 @@
-// The desktop window: its wheel pinch, its sound device, and a scripted run
-// in a real window (under Xvfb when there is no display).
+// The desktop window: its wheel pinch, its sound device, a scripted run in a
+// real window (under Xvfb when there is no display), and no window at all.
 #include <SDL2/SDL_image.h>
 #include <SDL2/SDL_mixer.h>
 #include <gtest/gtest.h>
 #include <sdl/SdlAudio.h>
 #include <sdl/WheelPinch.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <cstdlib>
@@ -150,6 +151,70 @@ TEST(WindowHost, ScriptedRunInAWindowTakesAShotAndWritesTheTrace) {
     EXPECT_GT(lit, 80 * 60 / 2);
     SDL_FreeSurface(rgba);
     SDL_FreeSurface(pic);
+    std::error_code ec;
+    fs::remove_all(dir, ec);
+}
+
+std::vector<std::string> readLines(const fs::path& file) {
+    std::ifstream in(file);
+    std::vector<std::string> lines;
+    for (std::string line; std::getline(in, line);) lines.push_back(line);
+    return lines;
+}
+
+// A window without sound: the one line that says so and nothing from the
+// sound library before it.
+TEST(WindowHost, WithoutASoundDeviceSaysSoInOneLine) {
+    const bool display = std::getenv("DISPLAY") != nullptr;
+    if (!display && !onPath("xvfb-run")) GTEST_SKIP() << "no display and no xvfb-run";
+    const fs::path dir =
+        fs::temp_directory_path() / ("clueline-silent-" + std::to_string(getpid()));
+    fs::create_directories(dir);
+    std::ofstream(dir / "script.txt") << "wait 0.1\nquit\n";
+    const std::string command =
+        std::string("ASAN_OPTIONS=detect_leaks=0 SDL_AUDIODRIVER=alsa ALSA_CARD=no-such-card ") +
+        (display ? "" : "xvfb-run -a ") + CLUELINE_EXE + " --script " +
+        (dir / "script.txt").string() + " --store " + (dir / "store.txt").string() + " 2>" +
+        (dir / "log.txt").string();
+    ASSERT_EQ(std::system(command.c_str()), 0) << command;
+    const std::vector<std::string> log = readLines(dir / "log.txt");
+    ASSERT_EQ(log.size(), 1u) << (log.empty() ? "" : log[0] + "\n...\n" + log.back());
+    EXPECT_TRUE(log[0].starts_with("no audio device")) << log[0];
+    EXPECT_NE(log[0].find("the game runs silent"), std::string::npos) << log[0];
+    std::error_code ec;
+    fs::remove_all(dir, ec);
+}
+
+// Over ssh without X forwarding: SDL would fall back to a driver that shows
+// nothing and the game would run unseen. The host says so and stops instead.
+TEST(WindowHost, WithoutADisplaySaysSoInOneLineAndExitsWithStatus2) {
+    const fs::path dir =
+        fs::temp_directory_path() / ("clueline-nodisplay-" + std::to_string(getpid()));
+    fs::create_directories(dir);
+    std::ofstream(dir / "script.txt") << "wait 5\nquit\n";
+    const struct {
+        const char* name;
+        const char* environment;
+    } cases[] = {
+        {"no display variable", "env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER"},
+        {"the offscreen driver asked for",
+         "env -u DISPLAY -u WAYLAND_DISPLAY SDL_VIDEODRIVER=offscreen"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::string command =
+            std::string(c.environment) + " ASAN_OPTIONS=detect_leaks=0 SDL_AUDIODRIVER=dummy " +
+            CLUELINE_EXE + " --script " + (dir / "script.txt").string() + " --store " +
+            (dir / "store.txt").string() + " 2>" + (dir / "log.txt").string();
+        const int status = std::system(command.c_str());
+        ASSERT_TRUE(WIFEXITED(status)) << command;
+        EXPECT_EQ(WEXITSTATUS(status), 2) << command;
+        const std::vector<std::string> log = readLines(dir / "log.txt");
+        ASSERT_EQ(log.size(), 1u) << (log.empty() ? "" : log[0] + "\n" + log.back());
+        EXPECT_TRUE(log[0].starts_with("clueline: no display")) << log[0];
+        EXPECT_NE(log[0].find("--headless"), std::string::npos) << log[0];
+        EXPECT_FALSE(fs::exists(dir / "store.txt")) << "nothing ran";
+    }
     std::error_code ec;
     fs::remove_all(dir, ec);
 }

@@ -4,10 +4,37 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
+#include <mutex>
 
 #include "support/JsonValue.h"
 
 namespace {
+
+// The folders TempStorePath made, removed when the test program ends so that
+// a test run leaves nothing in the temporary folder.
+class TempFolders {
+public:
+    ~TempFolders() {
+        for (const std::string& folder : folders_) {
+            std::error_code ignored;
+            std::filesystem::remove_all(folder, ignored);
+        }
+    }
+    void add(const std::string& folder) {
+        const std::lock_guard lock(mutex_);
+        folders_.push_back(folder);
+    }
+
+private:
+    std::mutex mutex_;
+    std::vector<std::string> folders_;
+};
+
+TempFolders& tempFolders() {
+    static TempFolders folders;
+    return folders;
+}
 
 const JsonValue kNull;
 
@@ -134,5 +161,6 @@ std::string TempStorePath() {
         std::perror("TempStorePath: mkdtemp");
         std::abort();
     }
+    tempFolders().add(pattern);
     return pattern + "/settings.txt";
 }

@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 #include <SDL_mixer.h>
+#include <dlfcn.h>
 
 #include <fstream>
 #include <iterator>
@@ -16,6 +17,27 @@ constexpr int kRate = 44100;  // Hz
 constexpr int kChunkBytes = 2048;
 constexpr int kChannels = 16;  // effects that can sound at once
 
+using AlsaErrorHandler = void (*)(const char* file, int line, const char* function, int err,
+                                  const char* format, ...);
+using AlsaSetErrorHandler = int (*)(AlsaErrorHandler);
+
+void ignoreAlsaError(const char*, int, const char*, int, const char*, ...) {}
+
+// ALSA writes each failed step of its device search to stderr, eight lines
+// before the one that matters ("no audio device"). Its error hook takes them
+// when ALSA is installed; the library stays loaded so that SDL, which opens
+// the same one, finds the hook set.
+void quietAlsa() {
+    static const bool done = [] {
+        void* alsa = dlopen("libasound.so.2", RTLD_LAZY | RTLD_LOCAL);
+        if (!alsa) return false;
+        auto set = reinterpret_cast<AlsaSetErrorHandler>(dlsym(alsa, "snd_lib_error_set_handler"));
+        if (set) set(ignoreAlsaError);
+        return set != nullptr;
+    }();
+    (void)done;
+}
+
 bool readBytes(const std::string& path, std::vector<unsigned char>& out) {
     std::ifstream in(path, std::ios::binary);
     if (!in) return false;
@@ -26,6 +48,7 @@ bool readBytes(const std::string& path, std::vector<unsigned char>& out) {
 }  // namespace
 
 SdlAudio::SdlAudio() {
+    quietAlsa();
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
         log("no audio device (%s): the game runs silent", SDL_GetError());
         return;

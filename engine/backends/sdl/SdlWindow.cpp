@@ -3,6 +3,7 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <cstdlib>
 
 namespace eng {
 
@@ -11,6 +12,42 @@ namespace {
 constexpr int kFallbackRefreshHz = 60;
 constexpr int kMouseFinger = 0;
 constexpr int kFirstTouchFinger = 1;
+
+// SDL's last resort drivers: their windows show nothing anywhere.
+bool showsNothing(const std::string& driver) {
+    return driver == "offscreen" || driver == "dummy";
+}
+
+bool hasText(const char* variable) {
+    const char* value = std::getenv(variable);
+    return value && *value;
+}
+
+// Without a runtime folder there is no Wayland socket to find unless its
+// path is given whole; trying anyway only makes the library complain.
+bool waylandCannotConnect() {
+    const char* socket = std::getenv("WAYLAND_DISPLAY");
+    return !hasText("XDG_RUNTIME_DIR") && !(socket && socket[0] == '/');
+}
+
+// The video drivers to try, in SDL's order, as SDL_VIDEODRIVER takes them:
+// the user's own choice, else every one that could show a window here.
+std::string videoDrivers() {
+    if (hasText("SDL_VIDEODRIVER")) return std::getenv("SDL_VIDEODRIVER");
+    std::string names;
+    for (int i = 0; i < SDL_GetNumVideoDrivers(); ++i) {
+        const std::string name = SDL_GetVideoDriver(i);
+        if (showsNothing(name) || (name == "wayland" && waylandCannotConnect())) continue;
+        names += (names.empty() ? "" : ",") + name;
+    }
+    return names;
+}
+
+std::string displayVariable() {
+    const char* display = std::getenv("DISPLAY");
+    return display && *display ? "DISPLAY is \"" + std::string(display) + "\""
+                               : std::string("DISPLAY is not set");
+}
 
 double seconds() {
     return double(SDL_GetPerformanceCounter()) / double(SDL_GetPerformanceFrequency());
@@ -27,11 +64,15 @@ SdlWindow::~SdlWindow() {
 }
 
 bool SdlWindow::open(int width, int height, const std::string& title, std::string& error) {
-    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
-        error = std::string("no display: ") + SDL_GetError();
+    const std::string drivers = videoDrivers();
+    SDL_SetHint(SDL_HINT_VIDEODRIVER, drivers.c_str());
+    const bool started = SDL_InitSubSystem(SDL_INIT_VIDEO) == 0;
+    videoStarted_ = started;
+    if (!started || showsNothing(SDL_GetCurrentVideoDriver())) {
+        error = "no display: none found by the video drivers " + drivers + " (" +
+                displayVariable() + ")";
         return false;
     }
-    videoStarted_ = true;
     window_ = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width,
                                height, SDL_WINDOW_SHOWN);
     if (!window_) {

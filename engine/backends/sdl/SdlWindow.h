@@ -41,7 +41,8 @@ public:
     SdlWindow(const SdlWindow&) = delete;
     SdlWindow& operator=(const SdlWindow&) = delete;
 
-    // A window of width x height pixels; false + error text when none opens.
+    // A window of width x height pixels; false + error text when none opens,
+    // also when SDL would fall back to a driver that shows nothing.
     bool open(int width, int height, const std::string& title, std::string& error);
     SdlRenderer& renderer() { return *renderer_; }  // after a successful open
     SdlFonts& fonts() { return fonts_; }

@@ -1,12 +1,10 @@
 #include "levels/level1/Level1.h"
 
-// Every level 1 scene shows the same inventory popup: panel, clue slots 1 to 3.
+// Every level 1 scene shows the same inventory popup: panel, clue slots 1 to 3,
+// at INVENTORY_PLACES.
 constexpr std::array<const char*, INVENTORY_SLOTS> INVENTORY_PICTURES = {
     "level1_invetory_label.png", "level1_invetory_clue-1.png", "level1_invetory_clue-2.png",
     "level1_invetory_clue-3.png"};
-constexpr std::array<DesignPoint, INVENTORY_SLOTS> INVENTORY_POSITIONS = {
-    WINDOW_CENTRE, DesignPoint{330.254578, 413.831543}, DesignPoint{512, 412.858765},
-    DesignPoint{692.772644, 413.831543}};
 
 constexpr SceneContent LevelScene1Content{
     .scenePicture = "Level_1_1.png",
@@ -32,7 +30,7 @@ constexpr SceneContent LevelScene1Content{
     .thumbRow2X = {167.640274, 291.343903, 408.238129, 528.050659, 677.856873},
     .inventoryDelay = 3.9f,
     .inventoryPictures = INVENTORY_PICTURES,
-    .inventoryPositions = INVENTORY_POSITIONS,
+    .inventoryPositions = INVENTORY_PLACES,
     .tickCount = 0,
 };
 static_assert(IsCompleteRow(LevelScene1Content));
@@ -57,14 +55,14 @@ constexpr SceneContent LevelScene1_2Content{
                       "L1_01_thumb_04.png", "L1_01_thumb_05.png", "L1_01_thumb_06.png",
                       "L1_01_thumb_07.png", "L1_01_thumb_08.png", "L1_01_thumb_09.png",
                       "L1_01_thumb_10.png"},
-    .thumbRow1X = {190.50032, 345.332489, 478.115265, 592.901855, 703.797363},
-    .thumbRow2X = {190.50032, 345.332489, 478.115265, 592.901855, 703.797363},
+    .thumbRow1X = CLUE_SCENE_ROW,
+    .thumbRow2X = CLUE_SCENE_ROW,
     .hasClue = true,
     .cluePicture = "level-01_01_clue_1.png",
     .cluePosition = {711.741638, 458.822052},
     .clueZ = 21,
     .inventoryPictures = INVENTORY_PICTURES,
-    .inventoryPositions = INVENTORY_POSITIONS,
+    .inventoryPositions = INVENTORY_PLACES,
     .tickCount = 1,
     .findDelay = 0.1f,
 };
@@ -90,14 +88,14 @@ constexpr SceneContent LevelScene1_3Content{
                       "L1_02_thumb_04.png", "L1_02_thumb_05.png", "L1_02_thumb_06.png",
                       "L1_02_thumb_07.png", "L1_02_thumb_08.png", "L1_02_thumb_09.png",
                       "L1_02_thumb_10.png"},
-    .thumbRow1X = {190.50032, 345.332489, 478.115265, 592.901855, 703.797363},
-    .thumbRow2X = {190.50032, 345.332489, 478.115265, 592.901855, 703.797363},
+    .thumbRow1X = CLUE_SCENE_ROW,
+    .thumbRow2X = CLUE_SCENE_ROW,
     .hasClue = true,
     .cluePicture = "level-01_02_clue 2.png",
     .cluePosition = {978.279907, 244.164658},
     .clueZ = 25,
     .inventoryPictures = INVENTORY_PICTURES,
-    .inventoryPositions = INVENTORY_POSITIONS,
+    .inventoryPositions = INVENTORY_PLACES,
     .tickCount = 2,
     .starSoundCount = 2,
 };
@@ -123,14 +121,14 @@ constexpr SceneContent LevelScene1_4Content{
                       "L1_03_thumb_04.png", "L1_03_thumb_05.png", "L1_03_thumb_06.png",
                       "L1_03_thumb_07.png", "L1_03_thumb_08.png", "L1_03_thumb_09.png",
                       "L1_03_thumb_10.png"},
-    .thumbRow1X = {190.50032, 345.332489, 478.115265, 592.901855, 703.797363},
-    .thumbRow2X = {190.50032, 345.332489, 478.115265, 592.901855, 703.797363},
+    .thumbRow1X = CLUE_SCENE_ROW,
+    .thumbRow2X = CLUE_SCENE_ROW,
     .hasClue = true,
     .cluePicture = "level-01_03_clue 3.png",
     .cluePosition = {829.446472, 627.516174},
     .clueZ = 25,
     .inventoryPictures = INVENTORY_PICTURES,
-    .inventoryPositions = INVENTORY_POSITIONS,
+    .inventoryPositions = INVENTORY_PLACES,
     .tickCount = 3,
 };
 static_assert(IsCompleteRow(LevelScene1_4Content));

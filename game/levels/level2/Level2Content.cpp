@@ -1,15 +1,10 @@
 #include "levels/level2/Level2.h"
 
-// Every level 2 scene shows the same inventory popup: panel, clue slots 1 to 3.
+// Every level 2 scene shows the same inventory popup: panel, clue slots 1 to 3,
+// at INVENTORY_PLACES.
 constexpr std::array<const char*, INVENTORY_SLOTS> INVENTORY_PICTURES = {
     "level1_invetory_label.png", "level2_invetory_clue-1.png", "level2_invetory_clue-2.png",
     "level2_invetory_clue-3.png"};
-constexpr std::array<DesignPoint, INVENTORY_SLOTS> INVENTORY_POSITIONS = {
-    WINDOW_CENTRE, DesignPoint{330.254578, 413.831543}, DesignPoint{512, 412.858765},
-    DesignPoint{692.772644, 413.831543}};
-// Both thumbnail rows of the clue scenes.
-constexpr std::array<double, ROW_SIZE> CLUE_SCENE_ROW = {190.50032, 345.332489, 478.115265,
-                                                         592.901855, 703.797363};
 
 constexpr SceneContent LevelScene2Content{
     .scenePicture = "Level_2_1.png",
@@ -34,7 +29,7 @@ constexpr SceneContent LevelScene2Content{
     .thumbRow2X = {166.667511, 291.343903, 407.26535, 533.07666, 671.858154},
     .inventoryDelay = 3.9f,
     .inventoryPictures = INVENTORY_PICTURES,
-    .inventoryPositions = INVENTORY_POSITIONS,
+    .inventoryPositions = INVENTORY_PLACES,
     .tickCount = 0,
     .navClick = false,
 };
@@ -67,7 +62,7 @@ constexpr SceneContent LevelScene2_2Content{
     .cluePosition = {408.238129, 157.345154},
     .clueZ = 25,
     .inventoryPictures = INVENTORY_PICTURES,
-    .inventoryPositions = INVENTORY_POSITIONS,
+    .inventoryPositions = INVENTORY_PLACES,
     .tickCount = 1,
 };
 static_assert(IsCompleteRow(LevelScene2_2Content));
@@ -99,7 +94,7 @@ constexpr SceneContent LevelScene2_3Content{
     .cluePosition = {779.673218, 160.344528},
     .clueZ = 25,
     .inventoryPictures = INVENTORY_PICTURES,
-    .inventoryPositions = INVENTORY_POSITIONS,
+    .inventoryPositions = INVENTORY_PLACES,
     .tickCount = 2,
 };
 static_assert(IsCompleteRow(LevelScene2_3Content));
@@ -131,7 +126,7 @@ constexpr SceneContent LevelScene2_4Content{
     .cluePosition = {878.409119, 149.319824},
     .clueZ = 25,
     .inventoryPictures = INVENTORY_PICTURES,
-    .inventoryPositions = INVENTORY_POSITIONS,
+    .inventoryPositions = INVENTORY_PLACES,
     .tickCount = 3,
 };
 static_assert(IsCompleteRow(LevelScene2_4Content));

@@ -1,15 +1,10 @@
 #include "levels/level3/Level3.h"
 
-// Every level 3 scene shows the same inventory popup: panel, clue slots 1 to 3.
+// Every level 3 scene shows the same inventory popup: panel, clue slots 1 to 3,
+// at INVENTORY_PLACES.
 constexpr std::array<const char*, INVENTORY_SLOTS> INVENTORY_PICTURES = {
     "level1_invetory_label.png", "level03_inventory_clue 1.png", "level03_inventory_clue 2.png",
     "level03_inventory_clue 3.png"};
-constexpr std::array<DesignPoint, INVENTORY_SLOTS> INVENTORY_POSITIONS = {
-    WINDOW_CENTRE, DesignPoint{330.254578, 413.831543}, DesignPoint{512, 412.858765},
-    DesignPoint{692.772644, 413.831543}};
-// Both thumbnail rows of the clue scenes.
-constexpr std::array<double, ROW_SIZE> CLUE_SCENE_ROW = {190.50032, 345.332489, 478.115265,
-                                                         592.901855, 703.797363};
 
 constexpr SceneContent LevelScene3Content{
     .scenePicture = "Level_3_1.png",
@@ -34,7 +29,7 @@ constexpr SceneContent LevelScene3Content{
     .thumbRow2X = {167.640274, 301.395813, 446.176056, 565.015808, 677.856873},
     .inventoryDelay = 3.9f,
     .inventoryPictures = INVENTORY_PICTURES,
-    .inventoryPositions = INVENTORY_POSITIONS,
+    .inventoryPositions = INVENTORY_PLACES,
     .tickCount = 0,
 };
 static_assert(IsCompleteRow(LevelScene3Content));
@@ -66,7 +61,7 @@ constexpr SceneContent LevelScene3_2Content{
     .cluePosition = {510.054474, 357.978455},
     .clueZ = 25,
     .inventoryPictures = INVENTORY_PICTURES,
-    .inventoryPositions = INVENTORY_POSITIONS,
+    .inventoryPositions = INVENTORY_PLACES,
     .tickCount = 1,
     .pauseOpenSound = false,
 };
@@ -99,7 +94,7 @@ constexpr SceneContent LevelScene3_3Content{
     .cluePosition = {833.499695, 242.138062},
     .clueZ = 25,
     .inventoryPictures = INVENTORY_PICTURES,
-    .inventoryPositions = INVENTORY_POSITIONS,
+    .inventoryPositions = INVENTORY_PLACES,
     .tickCount = 2,
 };
 static_assert(IsCompleteRow(LevelScene3_3Content));
@@ -131,7 +126,7 @@ constexpr SceneContent LevelScene3_4Content{
     .cluePosition = {837.552856, 146.32045},
     .clueZ = 25,
     .inventoryPictures = INVENTORY_PICTURES,
-    .inventoryPositions = INVENTORY_POSITIONS,
+    .inventoryPositions = INVENTORY_PLACES,
     .tickCount = 3,
 };
 static_assert(IsCompleteRow(LevelScene3_4Content));

@@ -1,0 +1,133 @@
+#include "levels/level5/Level5.h"
+
+// Every level 5 scene shows the level's frame four times over itself at
+// the window centre; the ticks lie on it at the usual places.
+constexpr std::array<const char*, INVENTORY_SLOTS> INVENTORY_PICTURES = {
+    "L5_inventory_frame.png", "L5_inventory_frame.png", "L5_inventory_frame.png",
+    "L5_inventory_frame.png"};
+constexpr std::array<DesignPoint, INVENTORY_SLOTS> INVENTORY_POSITIONS = {
+    WINDOW_CENTRE, WINDOW_CENTRE, WINDOW_CENTRE, WINDOW_CENTRE};
+
+constexpr SceneContent LevelScene5Content{
+    .scenePicture = "Level_5_1.png",
+    .frameFormat = "Level_5_%d.png",
+    .objectPictures = {"L5_object01.png", "L5_object02.png", "L5_object03.png", "L5_object04.png",
+                       "L5_object05.png", "L5_object06.png", "L5_object07.png", "L5_object08.png",
+                       "L5_object09.png", "L5_object10.png"},
+    .objectPositions = {{{884.407837, 179.232422},
+                         {597.927795, 400.861298},
+                         {511.027222, 383.918945},
+                         {862.358459, 437.826477},
+                         {357.329956, 299.044952},
+                         {182.556046, 377.920197},
+                         {989.304626, 390.890442},
+                         {143.483215, 505.677002},
+                         {575.878418, 252.108932},
+                         {793.616211, 255.108292}}},
+    .thumbPictures = {"L5_thumb01.png", "L5_thumb02.png", "L5_thumb03.png", "L5_thumb04.png",
+                      "L5_thumb05.png", "L5_thumb06.png", "L5_thumb07.png", "L5_thumb08.png",
+                      "L5_thumb09.png", "L5_thumb10.png"},
+    .thumbRow1X = {164.559845, 283.399628, 436.124115, 571.014587, 680.775146},
+    .thumbRow2X = {166.667511, 305.449005, 446.176056, 565.015808, 677.856873},
+    .inventoryDelay = 3.9f,
+    .inventoryPictures = INVENTORY_PICTURES,
+    .inventoryPositions = INVENTORY_POSITIONS,
+    .tickCount = 0,
+    .finishSoundOnComplete = true,
+};
+static_assert(IsCompleteRow(LevelScene5Content));
+
+constexpr SceneContent LevelScene5_2Content{
+    .scenePicture = "level-05_01_bg.png",
+    .objectPictures = {"L5_01_object_01.png", "L5_01_object_02.png", "L5_01_object_03.png",
+                       "L5_01_object_04.png", "L5_01_object_05.png", "L5_01_object_06.png",
+                       "L5_01_object_07.png", "L5_01_object_08.png", "L5_01_object_09.png",
+                       "L5_01_object_10.png"},
+    .objectPositions = {{{83.658012, 345.980988},
+                         {890.406616, 177.286896},
+                         {257.459137, 202.254593},
+                         {986.224182, 640.486389},
+                         {675.749207, 379.946808},
+                         {615.924011, 187.257751},
+                         {13.780874, 332.037994},
+                         {422.181122, 177.286896},
+                         {174.611786, 127.351486},
+                         {730.710571, 234.193787}}},
+    .thumbPictures = {"L5_01_thumb_01.png", "L5_01_thumb_02.png", "L5_01_thumb_03.png",
+                      "L5_01_thumb_04.png", "L5_01_thumb_05.png", "L5_01_thumb_06.png",
+                      "L5_01_thumb_07.png", "L5_01_thumb_08.png", "L5_01_thumb_09.png",
+                      "L5_01_thumb_10.png"},
+    .thumbRow1X = CLUE_SCENE_ROW,
+    .thumbRow2X = CLUE_SCENE_ROW,
+    .hasClue = true,
+    .cluePicture = "level-05_01_clue 1.png",
+    .cluePosition = {277.400879, 141.375549},
+    .clueZ = 25,
+    .inventoryPictures = INVENTORY_PICTURES,
+    .inventoryPositions = INVENTORY_POSITIONS,
+    .tickCount = 1,
+};
+static_assert(IsCompleteRow(LevelScene5_2Content));
+
+constexpr SceneContent LevelScene5_3Content{
+    .scenePicture = "level-05_02_bg.png",
+    .objectPictures = {"L5_02_object_01.png", "L5_02_object_02.png", "L5_02_object_03.png",
+                       "L5_02_object_04.png", "L5_02_object_05.png", "L5_02_object_06.png",
+                       "L5_02_object_07.png", "L5_02_object_08.png", "L5_02_object_09.png",
+                       "L5_02_object_10.png"},
+    .objectPositions = {{{901.431274, 249.190628},
+                         {172.50412, 336.010132},
+                         {801.560486, 147.293228},
+                         {322.310333, 317.041168},
+                         {572.960083, 162.290054},
+                         {979.252686, 201.20076},
+                         {39.721344, 490.76123},
+                         {240.435715, 577.58075},
+                         {956.23053, 339.009491},
+                         {275.455353, 206.22673}}},
+    .thumbPictures = {"L5_02_thumb_01.png", "L5_02_thumb_02.png", "L5_02_thumb_03.png",
+                      "L5_02_thumb_04.png", "L5_02_thumb_05.png", "L5_02_thumb_06.png",
+                      "L5_02_thumb_07.png", "L5_02_thumb_08.png", "L5_02_thumb_09.png",
+                      "L5_02_thumb_10.png"},
+    .thumbRow1X = CLUE_SCENE_ROW,
+    .thumbRow2X = CLUE_SCENE_ROW,
+    .hasClue = true,
+    .cluePicture = "level-05_02_clue 2.png",
+    .cluePosition = {725.684631, 229.167831},
+    .clueZ = 25,
+    .inventoryPictures = INVENTORY_PICTURES,
+    .inventoryPositions = INVENTORY_POSITIONS,
+    .tickCount = 2,
+};
+static_assert(IsCompleteRow(LevelScene5_3Content));
+
+constexpr SceneContent LevelScene5_4Content{
+    .scenePicture = "level-05_03_bg.png",
+    .objectPictures = {"L5_03_object_01.png", "L5_03_object_02.png", "L5_03_object_03.png",
+                       "L5_03_object_04.png", "L5_03_object_05.png", "L5_03_object_06.png",
+                       "L5_03_object_07.png", "L5_03_object_08.png", "L5_03_object_09.png",
+                       "L5_03_object_10.png"},
+    .objectPositions = {{{137.646606, 271.077911},
+                         {922.345764, 217.170364},
+                         {224.385056, 541.669434},
+                         {905.322327, 383.918945},
+                         {200.552246, 144.293854},
+                         {368.192535, 201.20076},
+                         {45.720078, 364.949982},
+                         {83.658012, 220.169724},
+                         {208.496521, 405.887268},
+                         {328.309052, 156.291321}}},
+    .thumbPictures = {"L5_03_thumb_01.png", "L5_03_thumb_02.png", "L5_03_thumb_03.png",
+                      "L5_03_thumb_04.png", "L5_03_thumb_05.png", "L5_03_thumb_06.png",
+                      "L5_03_thumb_07.png", "L5_03_thumb_08.png", "L5_03_thumb_09.png",
+                      "L5_03_thumb_10.png"},
+    .thumbRow1X = CLUE_SCENE_ROW,
+    .thumbRow2X = CLUE_SCENE_ROW,
+    // No clue: the tenth find opens the inventory at the next frame.
+    .hasClue = false,
+    .inventoryDelay = 0,
+    .inventoryPictures = INVENTORY_PICTURES,
+    .inventoryPositions = INVENTORY_POSITIONS,
+    .tickCount = 3,
+};
+static_assert(IsCompleteRow(LevelScene5_4Content));
