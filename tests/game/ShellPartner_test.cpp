@@ -83,13 +83,13 @@ TEST(ShellPartner, OkFadesToTheFirstSceneWithThePartnersHint) {
     }
 }
 
-TEST(ShellPartner, LevelWithoutItsScenesYetStaysHere) {
+// Every level has its scenes: the last one too leads to its first scene.
+TEST(ShellPartner, Level6LeadsToItsFirstScene) {
     const TraceView trace(play(std::string(kToMap) +
                                    "tap-node Level-6.png\nwait 1.2\n"
                                    "tap-node max_01.png\ntap-node ok.png\nwait 1.5\n",
                                {{"L6", 1006}}));
-    EXPECT_EQ(trace.screens().back(), "SelectOfficer");
-    EXPECT_TRUE(trace.first("log", "text", "LevelScene6 is not in this build yet"));
+    EXPECT_EQ(trace.screens().back(), "LevelScene6");
 }
 
 TEST(ShellPartner, BackKeyLeadsToTheMapAtOnce) {

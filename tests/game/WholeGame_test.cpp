@@ -6,7 +6,6 @@
 #include <fstream>
 
 #include "GamePlayer.h"
-#include "scenes/Road.h"
 #include "support/WindowRun.h"
 
 namespace {
@@ -26,14 +25,6 @@ std::vector<std::string> roadOfLevel(int n) {
             n < 6 ? "LevelScene" : "GameOver"};
 }
 
-std::vector<std::string> levelsNotBuilt() {
-    std::vector<std::string> out;
-    for (const LevelRoad& level : Road())
-        if (!level.scenes.front().scene || !level.closing.scene || !level.after.scene)
-            out.push_back(std::to_string(level.level));
-    return out;
-}
-
 // On the level map: the level's button lit and its lock gone.
 void expectOpenOnTheMap(const std::vector<TraceView::DumpNode>& tree, int level) {
     SCOPED_TRACE("level " + std::to_string(level) + " on the map");
@@ -43,10 +34,13 @@ void expectOpenOnTheMap(const std::vector<TraceView::DumpNode>& tree, int level)
         if (n.picture == picture) button = &n;
     ASSERT_TRUE(button);
     EXPECT_EQ(button->opacity, 255);
-    for (const auto& n : tree)
-        if (n.parent == button->id && n.picture == "Lock.png") {
-            EXPECT_EQ(n.sx, 0);
-        }
+    int locks = 0;
+    for (const auto& n : tree) {
+        if (n.parent != button->id || n.picture != "Lock.png") continue;
+        ++locks;
+        EXPECT_EQ(n.sx, 0);
+    }
+    EXPECT_EQ(locks, 1);
 }
 
 void expectNoErrors(const TraceView& tv) {
@@ -56,12 +50,6 @@ void expectNoErrors(const TraceView& tv) {
 }  // namespace
 
 TEST(WholeGame, PlaysFromAFreshSettingsFileThroughAllSixLevelsToTheTitle) {
-    const std::vector<std::string> missing = levelsNotBuilt();
-    if (!missing.empty()) {
-        std::string list;
-        for (const std::string& l : missing) list += " " + l;
-        GTEST_SKIP() << "levels not in this build yet:" << list;
-    }
     RunOptions options;
     options.store = TempStorePath();
     LiveRun run(options);
@@ -86,9 +74,9 @@ TEST(WholeGame, PlaysFromAFreshSettingsFileThroughAllSixLevelsToTheTitle) {
     // nothing else is stored (no hint was used).
     const auto stored = tv.all("store");
     ASSERT_EQ(stored.size(), 5u);
-    for (int i = 0; i < 5; ++i) {
+    for (size_t i = 0; i < 5; ++i) {
         EXPECT_EQ(stored[i].str("key"), "L" + std::to_string(i + 2));
-        EXPECT_EQ(int(stored[i].num("value")), 1002 + i);
+        EXPECT_EQ(int(stored[i].num("value")), 1002 + int(i));
     }
 }
 
