@@ -12,7 +12,6 @@ namespace {
 
 // clang-format off
 #define STOP(Name) RoadStop{#Name, &Name::scene}
-#define NOT_BUILT(Name) RoadStop{#Name, nullptr}
 // A hidden-object scene and its row, NameContent.
 #define SCENE(Name) RoadStop{#Name, &Name::scene, &Name##Content}
 // clang-format on
@@ -51,9 +50,9 @@ constexpr LevelRoad ROAD[] = {
 };
 static_assert(std::size(ROAD) == LEVEL_COUNT, "six levels");
 
+
 #undef STOP
 #undef SCENE
-#undef NOT_BUILT
 
 }  // namespace
 

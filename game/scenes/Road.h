@@ -11,8 +11,8 @@
 constexpr int LEVEL_COUNT = 6;
 constexpr int SCENES_PER_LEVEL = 4;
 
-// A screen on the road: its class name, its factory (null while the level is
-// not in the build) and, for a hidden-object scene, its row.
+// A screen on the road: its class name, its factory and, for a hidden-object
+// scene, its row.
 struct RoadStop {
     const char* name;
     SceneFactory scene;

@@ -55,14 +55,7 @@ void SelectOfficer::tapOk() {
     clickedSound();
     if (Officer == OFFICER_NONE) return;
     TapPulse(okBtn, ratioX, ratioY);
-    const LevelRoad* road = RoadOfLevel(Level);
-    if (!road) return;
-    const RoadStop& first = road->scenes.front();
-    if (!first.scene) {
-        eng::log("%s is not in this build yet", first.name);
-        return;
-    }
-    switchWithFade(first.scene);
+    if (const LevelRoad* road = RoadOfLevel(Level)) switchWithFade(road->scenes.front().scene);
 }
 
 void SelectOfficer::onBackKey() {
