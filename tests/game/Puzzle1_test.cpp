@@ -8,7 +8,7 @@
 #include <string>
 
 #include "levels/level1/Level1.h"
-#include "support/TraceView.h"
+#include "support/ScreenRun.h"
 
 namespace {
 
@@ -53,22 +53,7 @@ std::string piecePicture(int piece) {
     return "Level01_puzzel_0" + std::to_string(piece) + ".png";
 }
 
-RunResult runPuzzle(const std::string& script, int width = 1024, int height = 768) {
-    RunOptions options;
-    options.width = width;
-    options.height = height;
-    options.store = TempStorePath();
-    options.startScene = Puzzle1::scene;
-    return runScript(options, script);
-}
-
 // The node of a picture in one dump.
-TraceView::DumpNode nodeIn(const TraceEvent& dump, const std::string& picture) {
-    const auto nodes = TraceView(std::vector<std::string>{dump.raw}).nodesWithPicture(picture);
-    EXPECT_EQ(nodes.size(), 1u) << picture;
-    return nodes.empty() ? TraceView::DumpNode{} : nodes.front();
-}
-
 void expectAt(const TraceView::DumpNode& n, Point p, double scale, const char* what) {
     EXPECT_NEAR(n.x, p.x * scale, POS_EPS) << what;
     EXPECT_NEAR(n.y, p.y * scale, POS_EPS) << what;
@@ -83,16 +68,20 @@ std::string snapPiece(int piece) {
     return "drag " + view(STARTS[piece - 1]) + " " + view(TARGETS[piece - 1]) + " 1\n";
 }
 
+RunResult run(const std::string& script, int width = 1024, int height = 768) {
+    return RunScreen(Puzzle1::scene, script, width, height);
+}
+
 }  // namespace
 
 TEST(Puzzle1, SetUpPlacesPiecesDotsAndOutline) {
-    const TraceView tv(runPuzzle("frame\ndump\n"));
+    const TraceView tv(run("frame\ndump\n"));
     ASSERT_EQ(tv.screens(), std::vector<std::string>{"Puzzle1"});
     ASSERT_TRUE(tv.first("advert"));
     const TraceEvent dump = *tv.last("tree");
-    for (int i = 1; i <= 5; ++i) expectAt(nodeIn(dump, piecePicture(i)), STARTS[i - 1], 1, "piece");
-    expectAt(nodeIn(dump, "Level01_puzzel_outline.png"), {511.027222, 404.91449}, 1, "outline");
-    const auto bg = nodeIn(dump, "Level01_puzzel_bg.png");
+    for (int i = 1; i <= 5; ++i) expectAt(NodeIn(dump, piecePicture(i)), STARTS[i - 1], 1, "piece");
+    expectAt(NodeIn(dump, "Level01_puzzel_outline.png"), {511.027222, 404.91449}, 1, "outline");
+    const auto bg = NodeIn(dump, "Level01_puzzel_bg.png");
     expectAt(bg, {512, 384}, 1, "background");
     EXPECT_EQ(bg.z, 0);
     // The drag dot parked far outside, then the five target dots over the pieces.
@@ -119,18 +108,18 @@ TEST(Puzzle1, SetUpPlacesPiecesDotsAndOutline) {
 
 TEST(Puzzle1, SnapsAtFirstMoveWithinDotTolerance) {
     const Point t = TARGETS[0];
-    const TraceView tv(runPuzzle("down 0 " + view(STARTS[0]) + "\nframe\n" + "move 0 " +
-                                 view(plus(t, -(DOT + 0.5), 0)) + "\nframe\ndump\n" + "move 0 " +
-                                 view(plus(t, -(DOT - 0.5), 0)) + "\nframe\n" + "move 0 " +
-                                 view(plus(t, 100, 100)) + "\nframe\ndump\n" + "up 0 " +
-                                 view(plus(t, 100, 100)) + "\nframe\ndump\n"));
+    const TraceView tv(run("down 0 " + view(STARTS[0]) + "\nframe\n" + "move 0 " +
+                           view(plus(t, -(DOT + 0.5), 0)) + "\nframe\ndump\n" + "move 0 " +
+                           view(plus(t, -(DOT - 0.5), 0)) + "\nframe\n" + "move 0 " +
+                           view(plus(t, 100, 100)) + "\nframe\ndump\n" + "up 0 " +
+                           view(plus(t, 100, 100)) + "\nframe\ndump\n"));
     const auto dumps = tv.all("tree");
     ASSERT_EQ(dumps.size(), 3u);
     // Just outside the tolerance the piece is under the finger.
-    expectAt(nodeIn(dumps[0], piecePicture(1)), plus(t, -(DOT + 0.5), 0), 1, "under finger");
+    expectAt(NodeIn(dumps[0], piecePicture(1)), plus(t, -(DOT + 0.5), 0), 1, "under finger");
     // Snapped on the next move; the rest of the drag and the release move nothing.
-    expectAt(nodeIn(dumps[1], piecePicture(1)), SNAPS[0], 1, "snapped");
-    expectAt(nodeIn(dumps[2], piecePicture(1)), SNAPS[0], 1, "after release");
+    expectAt(NodeIn(dumps[1], piecePicture(1)), SNAPS[0], 1, "snapped");
+    expectAt(NodeIn(dumps[2], piecePicture(1)), SNAPS[0], 1, "after release");
     const auto c = clicks(tv);
     ASSERT_EQ(c.size(), 1u);
     EXPECT_EQ(c[0].f, dumps[0].f + 1);
@@ -153,35 +142,33 @@ TEST(Puzzle1, ReleaseWithoutSnapGoesBackToStart) {
         script += "down 0 " + view(STARTS[c.piece - 1]) + "\nframe\nmove 0 " + view(c.drop) +
                   "\nframe\ndump\nup 0 " + view(c.drop) + "\nframe\ndump\n";
     }
-    const TraceView tv(runPuzzle(script));
+    const TraceView tv(run(script));
     const auto dumps = tv.all("tree");
     ASSERT_EQ(dumps.size(), 2 * std::size(cases));
     for (size_t i = 0; i < std::size(cases); ++i) {
         const Case& c = cases[i];
-        expectAt(nodeIn(dumps[2 * i], piecePicture(c.piece)), c.drop, 1, c.what);
-        expectAt(nodeIn(dumps[2 * i + 1], piecePicture(c.piece)), STARTS[c.piece - 1], 1, c.what);
+        expectAt(NodeIn(dumps[2 * i], piecePicture(c.piece)), c.drop, 1, c.what);
+        expectAt(NodeIn(dumps[2 * i + 1], piecePicture(c.piece)), STARTS[c.piece - 1], 1, c.what);
     }
     EXPECT_TRUE(clicks(tv).empty());
 }
 
 TEST(Puzzle1, TouchOutsideEveryPieceDragsNothing) {
-    const TraceView tv(runPuzzle("down 0 " + view({300, 700}) + "\nframe\nmove 0 " +
-                                 view(TARGETS[0]) + "\nframe\nup 0 " + view(TARGETS[0]) +
-                                 "\nframe\ndump\n"));
+    const TraceView tv(run("down 0 " + view({300, 700}) + "\nframe\nmove 0 " + view(TARGETS[0]) +
+                           "\nframe\nup 0 " + view(TARGETS[0]) + "\nframe\ndump\n"));
     const TraceEvent dump = *tv.last("tree");
-    for (int i = 1; i <= 5; ++i) expectAt(nodeIn(dump, piecePicture(i)), STARTS[i - 1], 1, "piece");
+    for (int i = 1; i <= 5; ++i) expectAt(NodeIn(dump, piecePicture(i)), STARTS[i - 1], 1, "piece");
     EXPECT_TRUE(clicks(tv).empty());
     EXPECT_EQ(tv.all("log").size(), 1u);  // the touch end's position line
 }
 
 TEST(Puzzle1, PlacedPieceNeverMoves) {
     const Point away = {300, 650};
-    const TraceView tv(runPuzzle(snapPiece(1) + "drag " + view(SNAPS[0]) + " " + view(away) +
-                                 " 5\n" + "down 0 " + view(SNAPS[0]) + "\nframe\nmove 0 " +
-                                 view(away) + "\nframe\ndump\nup 0 " + view(away) +
-                                 "\nframe\ndump\n"));
+    const TraceView tv(run(snapPiece(1) + "drag " + view(SNAPS[0]) + " " + view(away) + " 5\n" +
+                           "down 0 " + view(SNAPS[0]) + "\nframe\nmove 0 " + view(away) +
+                           "\nframe\ndump\nup 0 " + view(away) + "\nframe\ndump\n"));
     for (const TraceEvent& d : tv.all("tree"))
-        expectAt(nodeIn(d, piecePicture(1)), SNAPS[0], 1, "");
+        expectAt(NodeIn(d, piecePicture(1)), SNAPS[0], 1, "");
     EXPECT_EQ(clicks(tv).size(), 1u);
 }
 
@@ -190,14 +177,14 @@ TEST(Puzzle1, PlacedPieceNeverMoves) {
 TEST(Puzzle1, LowestNumberedLoosePieceIsPickedWhereTheyOverlap) {
     const Point over = plus(STARTS[0], 30, 0);
     const Point away = {300, 650};
-    const TraceView tv(runPuzzle("down 1 " + view(STARTS[3]) + "\nframe\nmove 1 " + view(over) +
-                                 "\nframe\ndown 2 " + view(over) + "\nframe\nmove 2 " + view(away) +
-                                 "\nframe\ndump\nup 2 " + view(away) + "\nframe\ndump\n"));
+    const TraceView tv(run("down 1 " + view(STARTS[3]) + "\nframe\nmove 1 " + view(over) +
+                           "\nframe\ndown 2 " + view(over) + "\nframe\nmove 2 " + view(away) +
+                           "\nframe\ndump\nup 2 " + view(away) + "\nframe\ndump\n"));
     const auto dumps = tv.all("tree");
     ASSERT_EQ(dumps.size(), 2u);
-    expectAt(nodeIn(dumps[0], piecePicture(1)), away, 1, "piece 1 follows the second finger");
-    expectAt(nodeIn(dumps[0], piecePicture(4)), over, 1, "piece 4 stays where it was");
-    expectAt(nodeIn(dumps[1], piecePicture(1)), STARTS[0], 1, "piece 1 let go");
+    expectAt(NodeIn(dumps[0], piecePicture(1)), away, 1, "piece 1 follows the second finger");
+    expectAt(NodeIn(dumps[0], piecePicture(4)), over, 1, "piece 4 stays where it was");
+    expectAt(NodeIn(dumps[1], piecePicture(1)), STARTS[0], 1, "piece 1 let go");
 }
 
 // The last two snaps 0.2 s apart: one completion, 0.4 s after the earlier;
@@ -205,9 +192,9 @@ TEST(Puzzle1, LowestNumberedLoosePieceIsPickedWhereTheyOverlap) {
 TEST(Puzzle1, LastTwoSnapsCloseTogetherCompleteOnce) {
     std::string frames;
     for (int i = 0; i < 20; ++i) frames += "frame\ndump\n";
-    const TraceView tv(runPuzzle(snapPiece(1) + "wait 0.5\n" + snapPiece(2) + "wait 0.5\n" +
-                                 snapPiece(3) + "wait 0.5\n" + snapPiece(4) + "wait 0.2\n" +
-                                 snapPiece(5) + "wait 0.4\ndump\nwait 1.5\n" + frames));
+    const TraceView tv(run(snapPiece(1) + "wait 0.5\n" + snapPiece(2) + "wait 0.5\n" +
+                           snapPiece(3) + "wait 0.5\n" + snapPiece(4) + "wait 0.2\n" +
+                           snapPiece(5) + "wait 0.4\ndump\nwait 1.5\n" + frames));
     const auto c = clicks(tv);
     ASSERT_EQ(c.size(), 5u);
     EXPECT_NEAR(c[4].t - c[3].t, 0.25, ON_FRAME);  // up, 0.2 s, down, move
@@ -217,8 +204,8 @@ TEST(Puzzle1, LastTwoSnapsCloseTogetherCompleteOnce) {
 
     const auto dumps = tv.all("tree");
     ASSERT_EQ(dumps.size(), 21u);
-    for (int i = 1; i <= 5; ++i) expectAt(nodeIn(dumps[0], piecePicture(i)), SNAPS[i - 1], 1, "");
-    expectAt(nodeIn(dumps[0], "Level01_puzzel_right.png"), {513.945557, 295.072845}, 1, "solved");
+    for (int i = 1; i <= 5; ++i) expectAt(NodeIn(dumps[0], piecePicture(i)), SNAPS[i - 1], 1, "");
+    expectAt(NodeIn(dumps[0], "Level01_puzzel_right.png"), {513.945557, 295.072845}, 1, "solved");
     auto hasPopup = [](const TraceEvent& d) {
         return !TraceView({d.raw}).nodesWithPicture("popup_bg.png").empty();
     };
@@ -233,8 +220,8 @@ TEST(Puzzle1, LastTwoSnapsCloseTogetherCompleteOnce) {
 }
 
 TEST(Puzzle1, BackKeyDuringDragLeavesAtOnceStoringNothing) {
-    const TraceView tv(runPuzzle("down 0 " + view(STARTS[0]) + "\nframe\nmove 0 " +
-                                 view({300, 400}) + "\nframe\nback\nframe\nframe\n"));
+    const TraceView tv(run("down 0 " + view(STARTS[0]) + "\nframe\nmove 0 " + view({300, 400}) +
+                           "\nframe\nback\nframe\nframe\n"));
     const auto entered = tv.all("screen");
     ASSERT_EQ(entered.size(), 2u);
     EXPECT_EQ(entered[1].str("name"), "LevelScene");
@@ -246,19 +233,18 @@ TEST(Puzzle1, BackKeyDuringDragLeavesAtOnceStoringNothing) {
 TEST(Puzzle1, WindowSizeScalesPlacesAndTolerance) {
     const double k = 2;
     const Point t = TARGETS[0];
-    const TraceView tv(runPuzzle("frame\ndump\ndown 0 " + view(STARTS[0], k) + "\nframe\n" +
-                                     "move 0 " + view(plus(t, -(DOT + 0.5), 0), k) +
-                                     "\nframe\ndump\n" + "move 0 " +
-                                     view(plus(t, -(DOT - 0.5), 0), k) + "\nframe\ndump\n",
-                                 2048, 1536));
+    const TraceView tv(run("frame\ndump\ndown 0 " + view(STARTS[0], k) + "\nframe\n" + "move 0 " +
+                               view(plus(t, -(DOT + 0.5), 0), k) + "\nframe\ndump\n" + "move 0 " +
+                               view(plus(t, -(DOT - 0.5), 0), k) + "\nframe\ndump\n",
+                           2048, 1536));
     const auto dumps = tv.all("tree");
     ASSERT_EQ(dumps.size(), 3u);
-    const auto piece = nodeIn(dumps[0], piecePicture(1));
+    const auto piece = NodeIn(dumps[0], piecePicture(1));
     expectAt(piece, STARTS[0], k, "start");
     EXPECT_FLOAT_EQ(float(piece.sx), 2.0f);
     EXPECT_FLOAT_EQ(float(piece.sy), 2.0f);
-    expectAt(nodeIn(dumps[1], piecePicture(1)), plus(t, -(DOT + 0.5), 0), k, "not yet");
-    expectAt(nodeIn(dumps[2], piecePicture(1)), SNAPS[0], k, "snapped");
+    expectAt(NodeIn(dumps[1], piecePicture(1)), plus(t, -(DOT + 0.5), 0), k, "not yet");
+    expectAt(NodeIn(dumps[2], piecePicture(1)), SNAPS[0], k, "snapped");
 }
 
 namespace {

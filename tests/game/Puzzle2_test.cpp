@@ -5,24 +5,11 @@
 #include <string>
 
 #include "levels/level2/Level2.h"
-#include "support/TraceView.h"
+#include "support/ScreenRun.h"
 
 namespace {
 
 constexpr double FRAME = 1.0 / 60;
-
-RunResult runScan(const std::string& script, int width = 1024, int height = 768) {
-    RunOptions o;
-    o.width = width;
-    o.height = height;
-    o.store = TempStorePath();
-    o.startScene = Puzzle2::scene;
-    return runScript(o, script);
-}
-
-std::vector<TraceView::DumpNode> inDump(const TraceEvent& dump, const std::string& picture) {
-    return TraceView(std::vector<std::string>{dump.raw}).nodesWithPicture(picture);
-}
 
 // The scanner's picture in a dump: "scanner_N.png", or "" when none shows.
 std::string scannerFrame(const TraceEvent& dump) {
@@ -35,14 +22,18 @@ std::string frameName(int n) {
     return "scanner_" + std::to_string(n) + ".png";
 }
 
+RunResult run(const std::string& script, int width = 1024, int height = 768) {
+    return RunScreen(Puzzle2::scene, script, width, height);
+}
+
 }  // namespace
 
 // Frames 1, 3, ... 61 at 0.3 s each; the popup comes with frame 61 at 9.0 s,
 // over the running scanner, which keeps its pixel size on any window.
 TEST(Puzzle2, ScannerRunsNineSecondsThenTheArrestPopupOpens) {
     const RunResult r =
-        runScan("frame\ndump\nwait 0.3\ndump\nwait 8.633\ndump\nwait 0.1\ndump\nwait 0.3\ndump\n",
-                1280, 720);
+        run("frame\ndump\nwait 0.3\ndump\nwait 8.633\ndump\nwait 0.1\ndump\nwait 0.3\ndump\n", 1280,
+            720);
     const TraceView tv(r);
     EXPECT_FALSE(tv.first("error"));
     ASSERT_TRUE(tv.first("advert"));
@@ -52,9 +43,9 @@ TEST(Puzzle2, ScannerRunsNineSecondsThenTheArrestPopupOpens) {
     const int expected[] = {1, 3, 59, 61, 1};
     for (size_t i = 0; i < 5; ++i) EXPECT_EQ(scannerFrame(dumps[i]), frameName(expected[i])) << i;
 
-    EXPECT_TRUE(inDump(dumps[2], "popup_bg.png").empty());
-    ASSERT_EQ(inDump(dumps[3], "popup_bg.png").size(), 1u);
-    EXPECT_EQ(inDump(dumps[3], "level2_areest_frame.png").size(), 1u);
+    EXPECT_TRUE(NodesIn(dumps[2], "popup_bg.png").empty());
+    ASSERT_EQ(NodesIn(dumps[3], "popup_bg.png").size(), 1u);
+    EXPECT_EQ(NodesIn(dumps[3], "level2_areest_frame.png").size(), 1u);
 
     const TraceView last({dumps[3].raw});
     const auto scanner = last.nodesWithPicture(frameName(61));
@@ -70,20 +61,20 @@ TEST(Puzzle2, ScannerRunsNineSecondsThenTheArrestPopupOpens) {
 }
 
 TEST(Puzzle2, TapsAndDragsDuringTheScanDoNothing) {
-    const TraceView quiet(runScan("wait 8.9\ndump\nwait 0.2\ndump\n"));
+    const TraceView quiet(run("wait 8.9\ndump\nwait 0.2\ndump\n"));
     const TraceView touched(
-        runScan("wait 1\ntap 512 384\ndrag 100 100 900 600\ntap 328 471\n"
-                "tap 667 471\nwait 7.6\ndump\nwait 0.2\ndump\n"));
+        run("wait 1\ntap 512 384\ndrag 100 100 900 600\ntap 328 471\n"
+            "tap 667 471\nwait 7.6\ndump\nwait 0.2\ndump\n"));
     EXPECT_TRUE(touched.all("effect").empty());
     const auto a = quiet.all("tree"), b = touched.all("tree");
     ASSERT_EQ(b.size(), 2u);
     EXPECT_EQ(TraceView({a[0].raw}).lastTree().size(), TraceView({b[0].raw}).lastTree().size());
-    EXPECT_TRUE(inDump(b[0], "popup_bg.png").empty());
-    EXPECT_EQ(inDump(b[1], "popup_bg.png").size(), 1u);
+    EXPECT_TRUE(NodesIn(b[0], "popup_bg.png").empty());
+    EXPECT_EQ(NodesIn(b[1], "popup_bg.png").size(), 1u);
 }
 
 TEST(Puzzle2, BackKeyDuringTheScanLeavesAtOnceAndNothingOpens) {
-    const TraceView tv(runScan("wait 5\nback\nframe\nwait 6\n"));
+    const TraceView tv(run("wait 5\nback\nframe\nwait 6\n"));
     ASSERT_EQ(tv.screens(), (std::vector<std::string>{"Puzzle2", "LevelScene"}));
     EXPECT_EQ(tv.last("screen")->str("via"), "now");
     EXPECT_TRUE(tv.all("store").empty());
@@ -92,7 +83,7 @@ TEST(Puzzle2, BackKeyDuringTheScanLeavesAtOnceAndNothingOpens) {
 // The left button is right: the all-at-once jail, "L3" = 1003 4.1 s after
 // the pick, the level map through a 1.0 s fade.
 TEST(Puzzle2, RightArrestOpensLevel3) {
-    const TraceView tv(runScan("wait 9.1\ntap 328.309052 470.900574\nwait 4.2\n"));
+    const TraceView tv(run("wait 9.1\ntap 328.309052 470.900574\nwait 4.2\n"));
     const auto pick = tv.first("effect", "file", "Button Tap.wav");
     ASSERT_TRUE(pick);
     const auto store = tv.first("store");
@@ -106,7 +97,7 @@ TEST(Puzzle2, RightArrestOpensLevel3) {
 }
 
 TEST(Puzzle2, WrongArrestRestartsLevel2) {
-    const TraceView tv(runScan("wait 9.1\ntap 666.832153 470.900574\nwait 1.2\n"));
+    const TraceView tv(run("wait 9.1\ntap 666.832153 470.900574\nwait 1.2\n"));
     const auto wrong = tv.first("effect", "file", "Wrong_tap.wav");
     ASSERT_TRUE(wrong);
     const auto restart = tv.last("screen");

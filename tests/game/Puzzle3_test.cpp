@@ -5,7 +5,7 @@
 #include <string>
 
 #include "levels/level3/Level3.h"
-#include "support/TraceView.h"
+#include "support/ScreenRun.h"
 
 namespace {
 
@@ -44,12 +44,7 @@ std::string solve() {
 }
 
 RunResult runPuzzle(const std::string& script) {
-    RunOptions o;
-    o.width = 1280;
-    o.height = 720;
-    o.store = TempStorePath();
-    o.startScene = Puzzle3::scene;
-    return runScript(o, script);
+    return RunScreen(Puzzle3::scene, script, 1280, 720);
 }
 
 // A dump on each of the next frames.
@@ -57,10 +52,6 @@ std::string dumpsEveryFrame(int frames) {
     std::string s;
     for (int i = 0; i < frames; ++i) s += "frame\ndump\n";
     return s;
-}
-
-std::vector<TraceView::DumpNode> inDump(const TraceEvent& dump, const std::string& picture) {
-    return TraceView(std::vector<std::string>{dump.raw}).nodesWithPicture(picture);
 }
 
 }  // namespace
@@ -71,18 +62,18 @@ TEST(Puzzle3, PiecesSnapOntoTheirPlacesAndTheSolvedPictureShows) {
     const auto dumps = tv.all("tree");
     for (int i = 1; i <= 5; ++i) {
         const std::string piece = "level 3_puzzle__part " + std::to_string(i) + ".png";
-        const auto start = inDump(dumps[0], piece);
+        const auto start = NodesIn(dumps[0], piece);
         ASSERT_EQ(start.size(), 1u) << piece;
         EXPECT_NEAR(start[0].x, STARTS[i - 1].x * RX, POS_EPS) << piece;
-        const auto placed = inDump(dumps[1], piece);
+        const auto placed = NodesIn(dumps[1], piece);
         EXPECT_NEAR(placed[0].x, SNAPS[i - 1].x * RX, POS_EPS) << piece;
         EXPECT_NEAR(placed[0].y, SNAPS[i - 1].y * RY, POS_EPS) << piece;
     }
-    const auto outline = inDump(dumps[0], "level 3_puzzle__stroke.png");
+    const auto outline = NodesIn(dumps[0], "level 3_puzzle__stroke.png");
     ASSERT_EQ(outline.size(), 1u);
     EXPECT_NEAR(outline[0].x, 511.027222 * RX, POS_EPS);
     EXPECT_EQ(tv.all("effect", "file", "Correct_tap.wav").size(), 1u);
-    EXPECT_EQ(inDump(dumps[1], "Level01_puzzel_right.png").size(), 1u);
+    EXPECT_EQ(NodesIn(dumps[1], "Level01_puzzel_right.png").size(), 1u);
 }
 
 // 2.0 s after the solved picture the new-clue screen, 3.0 s later the arrest
@@ -95,8 +86,8 @@ TEST(Puzzle3, NewClueScreenThenTheArrestPopupFiveSecondsAfterCompletion) {
     int sides[4] = {};  // dumps just before and after each of the two times
     for (const auto& dump : tv.all("tree")) {
         const double since = dump.t - solved->t;
-        const bool clue = !inDump(dump, "level 3_puzzle__new clue.png").empty();
-        const bool popup = !inDump(dump, "popup_bg.png").empty();
+        const bool clue = !NodesIn(dump, "level 3_puzzle__new clue.png").empty();
+        const bool popup = !NodesIn(dump, "popup_bg.png").empty();
         if (since < 1.99) {
             EXPECT_FALSE(clue) << since;
             ++sides[0];

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "levels/level4/Level4.h"
-#include "support/TraceView.h"
+#include "support/ScreenRun.h"
 
 namespace {
 
@@ -55,29 +55,14 @@ std::string solveInOrder(const std::vector<int>& order) {
     return s;
 }
 
-RunResult runPuzzle(const std::string& script, int width = 1024, int height = 768) {
-    RunOptions options;
-    options.width = width;
-    options.height = height;
-    options.store = TempStorePath();
-    options.startScene = Puzzle4::scene;
-    return runScript(options, script);
-}
-
-TraceView::DumpNode nodeIn(const TraceEvent& dump, const std::string& picture) {
-    const auto nodes = TraceView(std::vector<std::string>{dump.raw}).nodesWithPicture(picture);
-    EXPECT_EQ(nodes.size(), 1u) << picture;
-    return nodes.empty() ? TraceView::DumpNode{} : nodes.front();
-}
-
-size_t countIn(const TraceEvent& dump, const std::string& picture) {
-    return TraceView(std::vector<std::string>{dump.raw}).nodesWithPicture(picture).size();
-}
-
 void expectAt(const TraceView::DumpNode& n, Point p, const std::string& what, double kx = 1,
               double ky = 1) {
     EXPECT_NEAR(n.x, p.x * kx, POS_EPS) << what;
     EXPECT_NEAR(n.y, p.y * ky, POS_EPS) << what;
+}
+
+RunResult run(const std::string& script, int width = 1024, int height = 768) {
+    return RunScreen(Puzzle4::scene, script, width, height);
 }
 
 }  // namespace
@@ -86,16 +71,16 @@ void expectAt(const TraceView::DumpNode& n, Point p, const std::string& what, do
 // drawn over the others), then the nine target dots, all by the two factors.
 TEST(Puzzle4, SetUpPlacesNinePiecesAndTheirDots) {
     const double kx = 1280.0 / 1024, ky = 720.0 / 768;
-    const TraceView tv(runPuzzle("frame\ndump\n", 1280, 720));
+    const TraceView tv(run("frame\ndump\n", 1280, 720));
     ASSERT_EQ(tv.screens(), std::vector<std::string>{"Puzzle4"});
     EXPECT_TRUE(tv.first("advert"));
     const TraceEvent dump = *tv.last("tree");
-    expectAt(nodeIn(dump, "level 3_puzzle__bg.png"), {512, 384}, "background", kx, ky);
-    expectAt(nodeIn(dump, "strock.png"), {511.027222, 499.678284}, "outline", kx, ky);
+    expectAt(NodeIn(dump, "level 3_puzzle__bg.png"), {512, 384}, "background", kx, ky);
+    expectAt(NodeIn(dump, "strock.png"), {511.027222, 499.678284}, "outline", kx, ky);
     const auto tree = tv.lastTree();
     int last = -1;
     for (int i = 1; i <= PIECES; ++i) {
-        const auto piece = nodeIn(dump, piecePicture(i));
+        const auto piece = NodeIn(dump, piecePicture(i));
         expectAt(piece, STARTS[i - 1], piecePicture(i), kx, ky);
         EXPECT_NEAR(piece.sx, kx, 1e-5);
         EXPECT_NEAR(piece.sy, ky, 1e-5);
@@ -125,32 +110,32 @@ TEST(Puzzle4, NinePiecesInAnyOrderCompleteSilently) {
     for (const auto& order : orders) {
         SCOPED_TRACE(order.front());
         std::vector<int> allButLast(order.begin(), order.end() - 1);
-        const TraceView tv(runPuzzle(solveInOrder(allButLast) + "dump\n" + snapPiece(order.back()) +
-                                     "wait 0.3\n" + frames + "wait 1.5\n" + frames));
+        const TraceView tv(run(solveInOrder(allButLast) + "dump\n" + snapPiece(order.back()) +
+                               "wait 0.3\n" + frames + "wait 1.5\n" + frames));
         const auto effects = tv.all("effect");
         ASSERT_EQ(effects.size(), size_t(PIECES));
         for (const auto& e : effects) EXPECT_EQ(e.str("file"), "Button Tap.wav");
         const double lastSnap = effects.back().t;
 
         const auto dumps = tv.all("tree");
-        EXPECT_EQ(countIn(dumps[0], "Level01_puzzel_right.png"), 0u);  // eight placed
+        EXPECT_EQ(CountIn(dumps[0], "Level01_puzzel_right.png"), 0u);  // eight placed
         size_t solved = 1;
-        while (solved < dumps.size() && countIn(dumps[solved], "Level01_puzzel_right.png") == 0)
+        while (solved < dumps.size() && CountIn(dumps[solved], "Level01_puzzel_right.png") == 0)
             ++solved;
         ASSERT_LT(solved, dumps.size());
         ASSERT_GT(solved, 1u);
         EXPECT_NEAR(dumps[solved].t - lastSnap, 0.4, ON_FRAME);
         const TraceEvent& done = dumps[solved];
-        expectAt(nodeIn(done, "Level01_puzzel_right.png"), {513.945557, 295.072845}, "solved");
+        expectAt(NodeIn(done, "Level01_puzzel_right.png"), {513.945557, 295.072845}, "solved");
         for (int i = 1; i <= PIECES; ++i)
-            expectAt(nodeIn(done, piecePicture(i)), SNAPS[i - 1], piecePicture(i));
+            expectAt(NodeIn(done, piecePicture(i)), SNAPS[i - 1], piecePicture(i));
 
         size_t opened = solved;
-        while (opened < dumps.size() && countIn(dumps[opened], "popup_bg.png") == 0) ++opened;
+        while (opened < dumps.size() && CountIn(dumps[opened], "popup_bg.png") == 0) ++opened;
         ASSERT_LT(opened, dumps.size());
         ASSERT_GT(opened, 31u);  // not the first of the second run of frames
         EXPECT_NEAR(dumps[opened].t - dumps[solved].t, 2.0, ON_FRAME);
-        EXPECT_EQ(countIn(dumps[opened], "L4_Arrest_frame.png"), 1u);
+        EXPECT_EQ(CountIn(dumps[opened], "L4_Arrest_frame.png"), 1u);
     }
 }
 
@@ -159,12 +144,12 @@ TEST(Puzzle4, NinePiecesInAnyOrderCompleteSilently) {
 TEST(Puzzle4, LowestNumberedLoosePieceIsPickedWhereTheyOverlap) {
     const Point over = {STARTS[0].x - 20, STARTS[0].y + 10};
     const Point away = {300, 700};
-    const TraceView tv(runPuzzle("down 1 " + view(STARTS[8]) + "\nframe\nmove 1 " + view(over) +
-                                 "\nframe\ndown 2 " + view(over) + "\nframe\nmove 2 " + view(away) +
-                                 "\nframe\ndump\n"));
+    const TraceView tv(run("down 1 " + view(STARTS[8]) + "\nframe\nmove 1 " + view(over) +
+                           "\nframe\ndown 2 " + view(over) + "\nframe\nmove 2 " + view(away) +
+                           "\nframe\ndump\n"));
     const TraceEvent dump = *tv.last("tree");
-    expectAt(nodeIn(dump, piecePicture(1)), away, "piece 1 follows the second finger");
-    expectAt(nodeIn(dump, piecePicture(9)), over, "piece 9 stays where it was");
+    expectAt(NodeIn(dump, piecePicture(1)), away, "piece 1 follows the second finger");
+    expectAt(NodeIn(dump, piecePicture(9)), over, "piece 9 stays where it was");
 }
 
 // A piece over another piece's target does not snap, also where the two snap
@@ -183,17 +168,17 @@ TEST(Puzzle4, EachPieceSnapsOnlyOnItsOwnTarget) {
                   view(TARGETS[c.target - 1]) + "\nframe\ndump\n";
     }
     script += snapPiece(2) + snapPiece(3) + "dump\n";
-    const TraceView tv(runPuzzle(script));
+    const TraceView tv(run(script));
     const auto dumps = tv.all("tree");
     ASSERT_EQ(dumps.size(), 2 * std::size(cases) + 1);
     for (size_t i = 0; i < std::size(cases); ++i) {
         const Case& c = cases[i];
         const std::string what = piecePicture(c.piece) + " over target " + std::to_string(c.target);
-        expectAt(nodeIn(dumps[2 * i], piecePicture(c.piece)), TARGETS[c.target - 1], what);
-        expectAt(nodeIn(dumps[2 * i + 1], piecePicture(c.piece)), STARTS[c.piece - 1], what);
+        expectAt(NodeIn(dumps[2 * i], piecePicture(c.piece)), TARGETS[c.target - 1], what);
+        expectAt(NodeIn(dumps[2 * i + 1], piecePicture(c.piece)), STARTS[c.piece - 1], what);
     }
-    expectAt(nodeIn(dumps.back(), piecePicture(2)), SNAPS[1], "piece 2 snapped");
-    expectAt(nodeIn(dumps.back(), piecePicture(3)), SNAPS[2], "piece 3 snapped");
+    expectAt(NodeIn(dumps.back(), piecePicture(2)), SNAPS[1], "piece 2 snapped");
+    expectAt(NodeIn(dumps.back(), piecePicture(3)), SNAPS[2], "piece 3 snapped");
     EXPECT_EQ(tv.all("effect", "file", "Button Tap.wav").size(), 2u);
 }
 
@@ -205,9 +190,9 @@ TEST(Puzzle4, ArrestRow) {
     for (int i = 1; i <= PIECES; ++i) all.push_back(i);
     const std::string toPopup = solveInOrder(all) + "wait 2.1\n";
 
-    const TraceView right(runPuzzle(toPopup + "tap " + view(RIGHT_BUTTON) + "\ndump\nwait 5\n"));
+    const TraceView right(run(toPopup + "tap " + view(RIGHT_BUTTON) + "\ndump\nwait 5\n"));
     const TraceEvent jail = *right.first("tree");
-    const auto suspect = nodeIn(jail, "L4_jail_Group-1.png");
+    const auto suspect = NodeIn(jail, "L4_jail_Group-1.png");
     expectAt(suspect, {-1512.972778, 300}, "suspect start");
     EXPECT_EQ(suspect.z, 0);
     EXPECT_EQ(right.all("effect", "file", "Stamp.wav").size(), 2u);
@@ -218,7 +203,7 @@ TEST(Puzzle4, ArrestRow) {
     EXPECT_EQ(int(stored[0].num("value")), 1005);
     EXPECT_EQ(right.screens().back(), "LevelScene");
 
-    const TraceView wrong(runPuzzle(toPopup + "tap " + view(LEFT_BUTTON) + "\nwait 2\n"));
+    const TraceView wrong(run(toPopup + "tap " + view(LEFT_BUTTON) + "\nwait 2\n"));
     const auto sound = wrong.first("effect", "file", "Wrong_tap.wav");
     ASSERT_TRUE(sound);
     const auto entered = wrong.all("screen");

@@ -8,7 +8,7 @@
 
 #include "GamePlayer.h"
 #include "levels/level6/Level6.h"
-#include "support/TraceView.h"
+#include "support/ScreenRun.h"
 
 namespace {
 
@@ -44,12 +44,7 @@ std::string piece(int n) {
 }
 
 RunResult runPuzzle6(const std::string& script, Window w = {1024, 768}) {
-    RunOptions options;
-    options.width = w.width;
-    options.height = w.height;
-    options.store = TempStorePath();
-    options.startScene = Puzzle6::scene;
-    return runScript(options, script);
+    return RunScreen(Puzzle6::scene, script, w.width, w.height);
 }
 
 // Each piece dragged from its start to 5 design units beside its target, half
@@ -64,10 +59,6 @@ std::string solve(Window w) {
 
 std::string tap(Point p, Window w = {1024, 768}) {
     return "tap " + w.view(p) + "\n";
-}
-
-std::vector<TraceView::DumpNode> inDump(const TraceEvent& dump, const std::string& picture) {
-    return TraceView(std::vector<std::string>{dump.raw}).nodesWithPicture(picture);
 }
 
 void expectAt(const TraceView::DumpNode& n, Point p, Window w, const std::string& what) {
@@ -123,9 +114,9 @@ TEST(Puzzle6, PiecesSnapExactlyOntoTheirTargetsAndTheArrestFollows) {
     const TraceView tv(runPuzzle6(solve(WIDE) + "dump\nwait 2.0\ndump\n", WIDE));
     const auto dumps = tv.all("tree");
     ASSERT_EQ(dumps.size(), 2u);
-    const auto dots = inDump(dumps[0], "dot.png");
+    const auto dots = NodesIn(dumps[0], "dot.png");
     for (int i = 1; i <= 6; ++i) {
-        const auto p = inDump(dumps[0], piece(i)).at(0);
+        const auto p = NodesIn(dumps[0], piece(i)).at(0);
         EXPECT_EQ(p.x, dots[i].x) << piece(i);
         EXPECT_EQ(p.y, dots[i].y) << piece(i);
         expectAt(p, TARGETS[i - 1], WIDE, piece(i));
@@ -135,11 +126,11 @@ TEST(Puzzle6, PiecesSnapExactlyOntoTheirTargetsAndTheArrestFollows) {
     const auto done = tv.all("effect", "file", "Correct_tap.wav");
     ASSERT_EQ(done.size(), 1u);
     EXPECT_NEAR(done[0].t - lastSnap->t, 0.4, ON_FRAME);
-    expectAt(inDump(dumps[0], "Level01_puzzel_right.png").at(0), {513.945557, 295.072845}, WIDE,
+    expectAt(NodesIn(dumps[0], "Level01_puzzel_right.png").at(0), {513.945557, 295.072845}, WIDE,
              "solved");
     // The dumps come 0.1 s after the completion and 2.0 s after that.
-    EXPECT_TRUE(inDump(dumps[0], "level 06_suspect areest5.png").empty());
-    EXPECT_EQ(inDump(dumps[1], "level 06_suspect areest5.png").size(), 1u);
+    EXPECT_TRUE(NodesIn(dumps[0], "level 06_suspect areest5.png").empty());
+    EXPECT_EQ(NodesIn(dumps[1], "level 06_suspect areest5.png").size(), 1u);
 }
 
 // The left button is the wrong one: level 6 again from its first scene,
