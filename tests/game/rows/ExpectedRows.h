@@ -42,3 +42,10 @@ const std::vector<const ExpectedScene*>& ExpectedScenes();
 
 // The window centre in design space.
 inline constexpr Place CENTRE{512, 384};
+// The inventory places of the levels with clue pictures: the panel, then
+// clue slots 1 to 3.
+inline constexpr std::array<Place, 4> CLUE_SLOTS = {
+    CENTRE, Place{330.254578, 413.831543}, Place{512, 412.858765}, Place{692.772644, 413.831543}};
+// Both thumbnail rows of most clue scenes.
+inline constexpr std::array<double, 5> CLUE_ROW = {190.50032, 345.332489, 478.115265, 592.901855,
+                                                   703.797363};

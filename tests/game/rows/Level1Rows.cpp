@@ -5,10 +5,6 @@ namespace {
 constexpr std::array<const char*, 4> INVENTORY = {
     "level1_invetory_label.png", "level1_invetory_clue-1.png", "level1_invetory_clue-2.png",
     "level1_invetory_clue-3.png"};
-constexpr std::array<Place, 4> INVENTORY_AT = {
-    CENTRE, Place{330.254578, 413.831543}, Place{512, 412.858765}, Place{692.772644, 413.831543}};
-constexpr std::array<double, 5> CLUE_SCENE_ROW = {190.50032, 345.332489, 478.115265, 592.901855,
-                                                  703.797363};
 
 const ExpectedScene LEVEL1[] = {
     {.name = "LevelScene1",
@@ -31,7 +27,7 @@ const ExpectedScene LEVEL1[] = {
      .row2X = {167.640274, 291.343903, 408.238129, 528.050659, 677.856873},
      .inventoryDelay = 3.9,
      .inventory = INVENTORY,
-     .inventoryAt = INVENTORY_AT},
+     .inventoryAt = CLUE_SLOTS},
     {.name = "LevelScene1_2",
      .next = "LevelScene1_3",
      .scenePicture = "level-01_01_bg.png",
@@ -48,13 +44,13 @@ const ExpectedScene LEVEL1[] = {
                   {307.394562, 184.258392},
                   {720.65863, 224.222931},
                   {134.566177, 187.257751}}},
-     .row1X = CLUE_SCENE_ROW,
-     .row2X = CLUE_SCENE_ROW,
+     .row1X = CLUE_ROW,
+     .row2X = CLUE_ROW,
      .clue = "level-01_01_clue_1.png",
      .clueAt = {711.741638, 458.822052},
      .clueZ = 21,
      .inventory = INVENTORY,
-     .inventoryAt = INVENTORY_AT,
+     .inventoryAt = CLUE_SLOTS,
      .ticks = 1,
      .findDelay = 0.1},
     {.name = "LevelScene1_3",
@@ -73,12 +69,12 @@ const ExpectedScene LEVEL1[] = {
                   {307.394562, 184.258392},
                   {923.318542, 383.918945},
                   {488.005066, 428.828369}}},
-     .row1X = CLUE_SCENE_ROW,
-     .row2X = CLUE_SCENE_ROW,
+     .row1X = CLUE_ROW,
+     .row2X = CLUE_ROW,
      .clue = "level-01_02_clue 2.png",
      .clueAt = {978.279907, 244.164658},
      .inventory = INVENTORY,
-     .inventoryAt = INVENTORY_AT,
+     .inventoryAt = CLUE_SLOTS,
      .ticks = 2,
      .finishSounds = 6},
     {.name = "LevelScene1_4",
@@ -97,12 +93,12 @@ const ExpectedScene LEVEL1[] = {
                   {66.634583, 568.582642},
                   {442.122864, 605.547791},
                   {864.466125, 223.169098}}},
-     .row1X = CLUE_SCENE_ROW,
-     .row2X = CLUE_SCENE_ROW,
+     .row1X = CLUE_ROW,
+     .row2X = CLUE_ROW,
      .clue = "level-01_03_clue 3.png",
      .clueAt = {829.446472, 627.516174},
      .inventory = INVENTORY,
-     .inventoryAt = INVENTORY_AT,
+     .inventoryAt = CLUE_SLOTS,
      .ticks = 3},
 };
 static_assert(std::size(LEVEL1) == 4);

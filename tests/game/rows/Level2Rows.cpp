@@ -5,10 +5,6 @@ namespace {
 constexpr std::array<const char*, 4> INVENTORY = {
     "level1_invetory_label.png", "level2_invetory_clue-1.png", "level2_invetory_clue-2.png",
     "level2_invetory_clue-3.png"};
-constexpr std::array<Place, 4> INVENTORY_AT = {
-    CENTRE, Place{330.254578, 413.831543}, Place{512, 412.858765}, Place{692.772644, 413.831543}};
-constexpr std::array<double, 5> CLUE_SCENE_ROW = {190.50032, 345.332489, 478.115265, 592.901855,
-                                                  703.797363};
 
 const ExpectedScene LEVEL2[] = {
     {.name = "LevelScene2",
@@ -31,7 +27,7 @@ const ExpectedScene LEVEL2[] = {
      .row2X = {166.667511, 291.343903, 407.26535, 533.07666, 671.858154},
      .inventoryDelay = 3.9,
      .inventory = INVENTORY,
-     .inventoryAt = INVENTORY_AT,
+     .inventoryAt = CLUE_SLOTS,
      .navClick = false},
     {.name = "LevelScene2_2",
      .next = "LevelScene2_3",
@@ -49,12 +45,12 @@ const ExpectedScene LEVEL2[] = {
                   {476.007599, 382.946167},
                   {250.487656, 191.229889},
                   {642.837219, 242.138062}}},
-     .row1X = CLUE_SCENE_ROW,
-     .row2X = CLUE_SCENE_ROW,
+     .row1X = CLUE_ROW,
+     .row2X = CLUE_ROW,
      .clue = "level-02_01_clue 1.png",
      .clueAt = {408.238129, 157.345154},
      .inventory = INVENTORY,
-     .inventoryAt = INVENTORY_AT,
+     .inventoryAt = CLUE_SLOTS,
      .ticks = 1},
     {.name = "LevelScene2_3",
      .next = "LevelScene2_4",
@@ -72,12 +68,12 @@ const ExpectedScene LEVEL2[] = {
                   {488.005066, 663.42749},
                   {213.522476, 203.227356},
                   {1002.274841, 445.851807}}},
-     .row1X = CLUE_SCENE_ROW,
-     .row2X = CLUE_SCENE_ROW,
+     .row1X = CLUE_ROW,
+     .row2X = CLUE_ROW,
      .clue = "level-02_02_clue 2.png",
      .clueAt = {779.673218, 160.344528},
      .inventory = INVENTORY,
-     .inventoryAt = INVENTORY_AT,
+     .inventoryAt = CLUE_SLOTS,
      .ticks = 2},
     {.name = "LevelScene2_4",
      .next = "Puzzle2",
@@ -95,12 +91,12 @@ const ExpectedScene LEVEL2[] = {
                   {405.157684, 259.161499},
                   {179.475616, 440.825836},
                   {138.619385, 180.286255}}},
-     .row1X = CLUE_SCENE_ROW,
-     .row2X = CLUE_SCENE_ROW,
+     .row1X = CLUE_ROW,
+     .row2X = CLUE_ROW,
      .clue = "level-02_03_clue 3.png",
      .clueAt = {878.409119, 149.319824},
      .inventory = INVENTORY,
-     .inventoryAt = INVENTORY_AT,
+     .inventoryAt = CLUE_SLOTS,
      .ticks = 3},
 };
 static_assert(std::size(LEVEL2) == 4);

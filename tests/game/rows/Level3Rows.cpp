@@ -5,10 +5,6 @@ namespace {
 constexpr std::array<const char*, 4> INVENTORY = {
     "level1_invetory_label.png", "level03_inventory_clue 1.png", "level03_inventory_clue 2.png",
     "level03_inventory_clue 3.png"};
-constexpr std::array<Place, 4> INVENTORY_AT = {
-    CENTRE, Place{330.254578, 413.831543}, Place{512, 412.858765}, Place{692.772644, 413.831543}};
-constexpr std::array<double, 5> CLUE_SCENE_ROW = {190.50032, 345.332489, 478.115265, 592.901855,
-                                                  703.797363};
 
 const ExpectedScene LEVEL3[] = {
     {.name = "LevelScene3",
@@ -31,7 +27,7 @@ const ExpectedScene LEVEL3[] = {
      .row2X = {167.640274, 301.395813, 446.176056, 565.015808, 677.856873},
      .inventoryDelay = 3.9,
      .inventory = INVENTORY,
-     .inventoryAt = INVENTORY_AT},
+     .inventoryAt = CLUE_SLOTS},
     {.name = "LevelScene3_2",
      .next = "LevelScene3_3",
      .scenePicture = "level-03_01_bg.png",
@@ -48,12 +44,12 @@ const ExpectedScene LEVEL3[] = {
                   {83.658012, 365.922729},
                   {709.633972, 600.392639},
                   {801.560486, 278.130463}}},
-     .row1X = CLUE_SCENE_ROW,
-     .row2X = CLUE_SCENE_ROW,
+     .row1X = CLUE_ROW,
+     .row2X = CLUE_ROW,
      .clue = "level-03_01_clue 1.png",
      .clueAt = {510.054474, 357.978455},
      .inventory = INVENTORY,
-     .inventoryAt = INVENTORY_AT,
+     .inventoryAt = CLUE_SLOTS,
      .ticks = 1,
      .pauseSound = false},
     {.name = "LevelScene3_3",
@@ -72,12 +68,12 @@ const ExpectedScene LEVEL3[] = {
                   {516.053223, 370.9487},
                   {164.559845, 323.039886},
                   {638.784058, 358.951233}}},
-     .row1X = CLUE_SCENE_ROW,
-     .row2X = CLUE_SCENE_ROW,
+     .row1X = CLUE_ROW,
+     .row2X = CLUE_ROW,
      .clue = "level-03_02_clue 2.png",
      .clueAt = {833.499695, 242.138062},
      .inventory = INVENTORY,
-     .inventoryAt = INVENTORY_AT,
+     .inventoryAt = CLUE_SLOTS,
      .ticks = 2},
     {.name = "LevelScene3_4",
      .next = "Puzzle3",
@@ -95,12 +91,12 @@ const ExpectedScene LEVEL3[] = {
                   {238.490189, 146.32045},
                   {423.1539, 489.707397},
                   {671.695984, 399.88855}}},
-     .row1X = CLUE_SCENE_ROW,
-     .row2X = CLUE_SCENE_ROW,
+     .row1X = CLUE_ROW,
+     .row2X = CLUE_ROW,
      .clue = "level-03_03_clue 3.png",
      .clueAt = {837.552856, 146.32045},
      .inventory = INVENTORY,
-     .inventoryAt = INVENTORY_AT,
+     .inventoryAt = CLUE_SLOTS,
      .ticks = 3},
 };
 static_assert(std::size(LEVEL3) == 4);

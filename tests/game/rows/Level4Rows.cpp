@@ -9,8 +9,6 @@ constexpr std::array<const char*, 4> INVENTORY = {
     "L4_inventory_frame.png", "L4_inventory_frame.png", "L4_inventory_frame.png",
     "L4_inventory_frame.png"};
 constexpr std::array<Place, 4> INVENTORY_AT = {CENTRE, CENTRE, CENTRE, CENTRE};
-constexpr std::array<double, 5> CLUE_SCENE_ROW = {190.50032, 345.332489, 478.115265, 592.901855,
-                                                  703.797363};
 
 const ExpectedScene LEVEL4[] = {
     {.name = "LevelScene4",
@@ -51,8 +49,8 @@ const ExpectedScene LEVEL4[] = {
                   {321.337555, 208.253326},
                   {663.75177, 600.395203},
                   {933.370483, 463.766937}}},
-     .row1X = CLUE_SCENE_ROW,
-     .row2X = CLUE_SCENE_ROW,
+     .row1X = CLUE_ROW,
+     .row2X = CLUE_ROW,
      .clue = "level-04_01_clue 1.png",
      .clueAt = {403.212158, 210.198853},
      .inventory = INVENTORY,
@@ -74,8 +72,8 @@ const ExpectedScene LEVEL4[] = {
                   {48.800507, 309.015839},
                   {349.223572, 192.283722},
                   {412.129181, 142.348328}}},
-     .row1X = CLUE_SCENE_ROW,
-     .row2X = CLUE_SCENE_ROW,
+     .row1X = CLUE_ROW,
+     .row2X = CLUE_ROW,
      .clue = "level-04_02_clue 2.png",
      .clueAt = {640.891724, 151.34642},
      .inventory = INVENTORY,
@@ -97,8 +95,8 @@ const ExpectedScene LEVEL4[] = {
                   {291.343903, 232.167191},
                   {697.798584, 233.139969},
                   {348.250793, 385.945526}}},
-     .row1X = CLUE_SCENE_ROW,
-     .row2X = CLUE_SCENE_ROW,
+     .row1X = CLUE_ROW,
+     .row2X = CLUE_ROW,
      .clue = "level-04_03_clue 3.png",
      .clueAt = {674.776428, 192.283722},
      .inventory = INVENTORY,

@@ -9,8 +9,6 @@ constexpr std::array<const char*, 4> INVENTORY = {
     "L5_inventory_frame.png", "L5_inventory_frame.png", "L5_inventory_frame.png",
     "L5_inventory_frame.png"};
 constexpr std::array<Place, 4> INVENTORY_AT = {CENTRE, CENTRE, CENTRE, CENTRE};
-constexpr std::array<double, 5> CLUE_SCENE_ROW = {190.50032, 345.332489, 478.115265, 592.901855,
-                                                  703.797363};
 
 const ExpectedScene LEVEL5[] = {
     {.name = "LevelScene5",
@@ -51,8 +49,8 @@ const ExpectedScene LEVEL5[] = {
                   {422.181122, 177.286896},
                   {174.611786, 127.351486},
                   {730.710571, 234.193787}}},
-     .row1X = CLUE_SCENE_ROW,
-     .row2X = CLUE_SCENE_ROW,
+     .row1X = CLUE_ROW,
+     .row2X = CLUE_ROW,
      .clue = "level-05_01_clue 1.png",
      .clueAt = {277.400879, 141.375549},
      .inventory = INVENTORY,
@@ -74,8 +72,8 @@ const ExpectedScene LEVEL5[] = {
                   {240.435715, 577.58075},
                   {956.23053, 339.009491},
                   {275.455353, 206.22673}}},
-     .row1X = CLUE_SCENE_ROW,
-     .row2X = CLUE_SCENE_ROW,
+     .row1X = CLUE_ROW,
+     .row2X = CLUE_ROW,
      .clue = "level-05_02_clue 2.png",
      .clueAt = {725.684631, 229.167831},
      .inventory = INVENTORY,
@@ -97,8 +95,8 @@ const ExpectedScene LEVEL5[] = {
                   {83.658012, 220.169724},
                   {208.496521, 405.887268},
                   {328.309052, 156.291321}}},
-     .row1X = CLUE_SCENE_ROW,
-     .row2X = CLUE_SCENE_ROW,
+     .row1X = CLUE_ROW,
+     .row2X = CLUE_ROW,
      .inventoryDelay = 0,
      .inventory = INVENTORY,
      .inventoryAt = INVENTORY_AT,

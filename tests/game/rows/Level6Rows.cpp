@@ -6,10 +6,6 @@ namespace {
 constexpr std::array<const char*, 4> INVENTORY = {
     "level1_invetory_label.png", "level6_invetory_clue-1.png", "level6_invetory_clue-2.png",
     "level6_invetory_clue-3.png"};
-constexpr std::array<Place, 4> INVENTORY_AT = {
-    CENTRE, Place{330.254578, 413.831543}, Place{512, 412.858765}, Place{692.772644, 413.831543}};
-constexpr std::array<double, 5> CLUE_SCENE_ROW = {190.50032, 345.332489, 478.115265, 592.901855,
-                                                  703.797363};
 
 const ExpectedScene LEVEL6[] = {
     {.name = "LevelScene6",
@@ -32,7 +28,7 @@ const ExpectedScene LEVEL6[] = {
      .row2X = {167.640274, 291.343903, 408.238129, 528.050659, 677.856873},
      .inventoryDelay = 3.9,
      .inventory = INVENTORY,
-     .inventoryAt = INVENTORY_AT},
+     .inventoryAt = CLUE_SLOTS},
     {.name = "LevelScene6_2",
      .next = "LevelScene6_3",
      .scenePicture = "level-06_01_bg.png",
@@ -49,13 +45,13 @@ const ExpectedScene LEVEL6[] = {
                   {51, 374},
                   {95, 493},
                   {454, 288}}},
-     .row1X = CLUE_SCENE_ROW,
-     .row2X = CLUE_SCENE_ROW,
+     .row1X = CLUE_ROW,
+     .row2X = CLUE_ROW,
      .clue = "level-06_01_clue 01.png",
      .clueAt = {711.741638, 458.822052},
      .clueZ = 21,
      .inventory = INVENTORY,
-     .inventoryAt = INVENTORY_AT,
+     .inventoryAt = CLUE_SLOTS,
      .ticks = 1,
      .findDelay = 0.1},
     {.name = "LevelScene6_3",
@@ -74,12 +70,12 @@ const ExpectedScene LEVEL6[] = {
                   {684, 215},
                   {339, 184},
                   {1007, 353}}},
-     .row1X = CLUE_SCENE_ROW,
-     .row2X = CLUE_SCENE_ROW,
+     .row1X = CLUE_ROW,
+     .row2X = CLUE_ROW,
      .clue = "level-06_02_clue 02.png",
      .clueAt = {978.279907, 244.164658},
      .inventory = INVENTORY,
-     .inventoryAt = INVENTORY_AT,
+     .inventoryAt = CLUE_SLOTS,
      .ticks = 2,
      .finishSounds = 6,
      .findSparkleZ = 0,
@@ -100,12 +96,12 @@ const ExpectedScene LEVEL6[] = {
                   {716, 424},
                   {830, 534},
                   {20, 222}}},
-     .row1X = CLUE_SCENE_ROW,
-     .row2X = CLUE_SCENE_ROW,
+     .row1X = CLUE_ROW,
+     .row2X = CLUE_ROW,
      .clue = "level-01_03_clue 3.png",  // level 1's clue file
      .clueAt = {829.446472, 627.516174},
      .inventory = INVENTORY,
-     .inventoryAt = INVENTORY_AT,
+     .inventoryAt = CLUE_SLOTS,
      .ticks = 3},
 };
 static_assert(std::size(LEVEL6) == 4);
