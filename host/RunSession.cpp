@@ -5,7 +5,6 @@
 #include <engine/Observer.h>
 #include <engine/Settings.h>
 
-#include <filesystem>
 #include <iostream>
 
 #include "Options.h"
@@ -13,13 +12,9 @@
 
 namespace {
 
-// A missing default folder is made; a named store's folder is the caller's.
+// The store makes its folder at the first write, not here.
 std::string storePath(const RunOptions& options) {
-    if (!options.store.empty()) return options.store;
-    const std::filesystem::path path = DefaultStorePath();
-    std::error_code ec;
-    if (path.has_parent_path()) std::filesystem::create_directories(path.parent_path(), ec);
-    return path.string();
+    return options.store.empty() ? DefaultStorePath() : options.store;
 }
 
 std::string checkOptions(const RunOptions& o) {
