@@ -31,6 +31,9 @@ public:
 
     // --- view
     bool hasView() const { return hasView_; }
+    // The largest side of a view or window a host may ask for, in pixels: as
+    // large as a picture may be.
+    static constexpr int kMaxViewSide = 8192;
     void setFrameSize(Size s);  // the view's frame; also the window size
     Size getWinSize() const { return winSize_; }
     Size getVisibleSize() const { return winSize_; }
