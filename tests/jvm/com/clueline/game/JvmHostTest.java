@@ -52,9 +52,9 @@ public final class JvmHostTest {
         check(out.contains("after refused sizes: []"), "a refused size starts nothing: " + out);
         check(out.contains("after refused steps: [HelloWorld]"), "refused steps leave the title");
         check(count(log, "nativeInit: surface") == 5, "five sizes refused, a line each");
-        if (failures > 0) System.out.println(log);
         check(count(log, "nativeStep: time step") == 5, "five steps refused, a line each");
         check(count(log, "nativeTouch:") == 3, "three touches refused, a line each");
+        if (failures > 0) System.out.println(log);
     }
 
     public static void main(String[] args) throws Exception {
