@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cstdlib>
 #include <new>
 
@@ -133,6 +134,34 @@ TEST_F(DirectorTest, NoTouchReachesEitherScreenDuringAFadeButTheBackKeyReachesBo
     EXPECT_EQ(log, (std::vector<std::string>{"A.enter", "A.began 1", "B.enter", "A.back", "B.back",
                                              "A.exit", "A.gone", "B.began 3", "B.ended 3"}));
     EXPECT_EQ(d.touchDispatcher().touchesDown(), 0u);
+}
+
+// 200,000 fingers never lifted once took over a minute: every lookup scanned them all.
+TEST_F(DirectorTest, FingersNeverLiftedAreCancelledOldestFirstBeyondTheLimit) {
+    d.runWithScene(scene("A"));
+    const int limit = int(TouchDispatcher::kMaxFingers);
+    for (int id = 0; id < limit + 2; ++id) {
+        d.queueTouch(TouchPhase::Began, id, {10, 10});
+        d.mainLoop(kFrame);
+    }
+    EXPECT_EQ(d.touchDispatcher().touchesDown(), size_t(limit));
+    EXPECT_TRUE(logged("A.cancelled 0"));
+    EXPECT_TRUE(logged("A.cancelled 1"));
+    EXPECT_FALSE(logged("A.cancelled 2"));
+    EXPECT_EQ(platform.observer.with("error").size(), 2u);
+    d.queueTouch(TouchPhase::Ended, 2, {10, 10});
+    d.mainLoop(kFrame);
+    EXPECT_TRUE(logged("A.ended 2"));
+
+    const auto began = std::chrono::steady_clock::now();
+    for (int id = 100; id < 200100; ++id) d.queueTouch(TouchPhase::Began, id, {10, 10});
+    d.mainLoop(kFrame);  // the newest fingers stay, the rest never reach the layer
+    for (int id = 200090; id < 200100; ++id) d.queueTouch(TouchPhase::Moved, id, {12, 12});
+    d.mainLoop(kFrame);
+    EXPECT_LT(std::chrono::steady_clock::now() - began, std::chrono::seconds(5));
+    EXPECT_EQ(d.touchDispatcher().touchesDown(), size_t(limit));
+    EXPECT_EQ(log.back(),
+              "A.moved 200090,200091,200092,200093,200094,200095,200096,200097,200098,200099");
 }
 
 TEST_F(DirectorTest, ASwitchAskedForWhileOneIsUnderWayIsDropped) {

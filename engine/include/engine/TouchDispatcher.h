@@ -12,8 +12,11 @@ class Menu;
 // Routes touches: menus claim first (last added first), layers get the
 // unclaimed ones as sets, in the order they entered the stage. During a fade
 // nothing is delivered, and a touch that began then is ignored to its end.
+// At most kMaxFingers are down: a finger beyond them cancels the oldest one
+// still down (its end was lost), with one log line.
 class TouchDispatcher {
 public:
+    static constexpr size_t kMaxFingers = 10;
     void addMenu(Menu* m);
     void removeMenu(Menu* m);
     void addLayer(Layer* l);
@@ -45,6 +48,7 @@ private:
     void continueRun(TouchPhase phase, const Event* first, const Event* last, bool blocked);
     void deliverToLayers(TouchPhase phase, const TouchSet& set, bool onlyBeganSet);
     Down* findDown(int id);
+    void cancelOldest();
     LayerEntry* findLayer(const Layer* l);
     void dropEnded();
 
@@ -53,7 +57,7 @@ private:
     std::vector<Down> down_;
     uint64_t run_ = 0;  // began runs so far
     // Reused between frames: a quiet frame allocates nothing.
-    TouchSet set_, layerSet_;
+    TouchSet set_, layerSet_, cancelledSet_;
     std::vector<Menu*> menuScratch_;
     std::vector<LayerEntry> layerScratch_;
     std::vector<int> endedIds_;
