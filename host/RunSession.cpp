@@ -18,11 +18,13 @@ std::string storePath(const RunOptions& options) {
 }
 
 std::string checkOptions(const RunOptions& o) {
-    if (o.width <= 0 || o.height <= 0) {
+    if (o.width <= 0 || o.height <= 0 || o.width > kMaxSide || o.height > kMaxSide) {
         return "window size " + std::to_string(o.width) + "x" + std::to_string(o.height) +
-               " refused: both sides must be above zero";
+               " refused: both sides must be from 1 to " + std::to_string(kMaxSide);
     }
-    if (o.fps <= 0) return "fps " + std::to_string(o.fps) + " refused: must be above zero";
+    if (o.fps <= 0 || o.fps > kMaxFps)
+        return "fps " + std::to_string(o.fps) + " refused: must be from 1 to " +
+               std::to_string(kMaxFps);
     return {};
 }
 
