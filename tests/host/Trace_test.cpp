@@ -36,7 +36,9 @@ TEST(Trace, StampsEveryLineAndEscapesText) {
 TEST(JsonObject, TextThatIsNotUtf8BecomesReplacementCharacters) {
     const std::pair<std::string, std::string> cases[] = {
         {"caf\xc3\xa9 \xe2\x82\xac \xf0\x9f\x94\x8d", "caf\xc3\xa9 \xe2\x82\xac \xf0\x9f\x94\x8d"},
-        {"a\x80" "b", "a\\ufffdb"},                               // a lone continuation byte
+        {"a\x80"
+         "b",
+         "a\\ufffdb"},                                         // a lone continuation byte
         {"\xff\xfe", "\\ufffd\\ufffd"},                        // never in UTF-8
         {"\xc3", "\\ufffd"},                                   // cut short at the end
         {"\xc0\xaf", "\\ufffd\\ufffd"},                        // an overlong '/'
