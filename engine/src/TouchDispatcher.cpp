@@ -62,16 +62,17 @@ size_t TouchDispatcher::touchesDown() const {
     return down_.size();
 }
 
-void TouchDispatcher::dispatch(const std::vector<Event>& events, bool blocked) {
+void TouchDispatcher::dispatch(const std::vector<Event>& events,
+                               const std::function<bool()>& blocked) {
     // Consecutive events of one phase form one set.
     const Event* end = events.data() + events.size();
     for (const Event* first = events.data(); first != end;) {
         const Event* last = first;
         while (last != end && last->phase == first->phase) ++last;
         if (first->phase == TouchPhase::Began)
-            beginRun(first, last, blocked);
+            beginRun(first, last, blocked());
         else
-            continueRun(first->phase, first, last, blocked);
+            continueRun(first->phase, first, last, blocked());
         first = last;
     }
 }

@@ -164,6 +164,53 @@ TEST_F(DirectorTest, FingersNeverLiftedAreCancelledOldestFirstBeyondTheLimit) {
               "A.moved 200090,200091,200092,200093,200094,200095,200096,200097,200098,200099");
 }
 
+// Found by the monkey: "next" and the pause button tapped in one frame left
+// the director paused under the fade, which then never ended.
+TEST_F(DirectorTest, ATapThatAsksForASwitchEndsTheScreensInputForThatFrame) {
+    platform.images.add("a.png", 100, 100);
+    RecorderLayer* a;
+    d.runWithScene(scene("A", &a));
+    MenuItemImage* next = MenuItemImage::create(
+        "a.png", "", [this](MenuItemImage*) { d.replaceSceneWithFade(0.5f, scene("B")); });
+    MenuItemImage* pause =
+        MenuItemImage::create("a.png", "", [this](MenuItemImage*) { d.pause(); });
+    next->setPosition(100, 668);   // view (100, 100)
+    pause->setPosition(300, 668);  // view (300, 100)
+    Menu* menu = Menu::create({next, pause});
+    menu->setPosition(0, 0);
+    a->addChild(menu);
+    d.mainLoop(kFrame);
+    for (float x : {100.0f, 300.0f}) {
+        d.queueTouch(TouchPhase::Began, 1, {x, 100});
+        d.queueTouch(TouchPhase::Ended, 1, {x, 100});
+    }
+    d.mainLoop(kFrame);
+    EXPECT_FALSE(d.isPaused());
+    TestPlatform::frames(40);
+    EXPECT_FALSE(d.isFading());
+    EXPECT_EQ(d.getRunningScene()->name(), "B");
+    EXPECT_EQ(d.touchDispatcher().touchesDown(), 0u);
+}
+
+// Found by the monkey: the inventory's timer fired on a scene fading out after
+// its quit popup's "yes", and the paused director never finished the fade.
+TEST_F(DirectorTest, NoPauseWhileASwitchIsUnderWay) {
+    RecorderLayer* a;
+    d.runWithScene(scene("A", &a));
+    d.replaceSceneWithFade(0.5f, scene("B"));
+    d.pause();  // asked, not yet begun
+    EXPECT_FALSE(d.isPaused());
+    a->scheduleOnce("popup", 0.2f, [this](float) { d.pause(); });
+    TestPlatform::frames(20);  // the leaving screen's timer, mid-fade
+    EXPECT_FALSE(d.isPaused());
+    TestPlatform::frames(20);
+    EXPECT_FALSE(d.isFading());
+    EXPECT_EQ(d.getRunningScene()->name(), "B");
+    EXPECT_EQ(platform.observer.with("log").size(), 2u);
+    d.pause();  // the switch has ended
+    EXPECT_TRUE(d.isPaused());
+}
+
 TEST_F(DirectorTest, ASwitchAskedForWhileOneIsUnderWayIsDropped) {
     d.runWithScene(scene("A"));
     d.replaceScene(scene("B"));

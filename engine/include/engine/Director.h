@@ -51,6 +51,8 @@ public:
     uint8_t fadeBlackness() const;
 
     // --- time
+    // Refused, with a log line, while a switch is under way: a paused
+    // director would never finish the fade (a leaving screen's timer may ask).
     void pause();
     void resume();
     bool isPaused() const { return paused_; }

@@ -1,5 +1,6 @@
 #pragma once
 #include <cstdint>
+#include <functional>
 #include <vector>
 
 #include "engine/Touch.h"
@@ -11,7 +12,8 @@ class Menu;
 
 // Routes touches: menus claim first (last added first), layers get the
 // unclaimed ones as sets, in the order they entered the stage. During a fade
-// nothing is delivered, and a touch that began then is ignored to its end.
+// nothing is delivered, nor once a switch has been asked for, and a touch
+// that began then is ignored to its end.
 // At most kMaxFingers are down: a finger beyond them cancels the oldest one
 // still down (its end was lost), with one log line.
 class TouchDispatcher {
@@ -27,7 +29,9 @@ public:
         int id;
         Vec2 view;
     };
-    void dispatch(const std::vector<Event>& events, bool blocked);
+    // blocked is asked before each run of one phase: a screen that asked to
+    // leave gets nothing more, also from the rest of the same events.
+    void dispatch(const std::vector<Event>& events, const std::function<bool()>& blocked);
     void dispatchBackKey();
     size_t touchesDown() const;
     void reset();
