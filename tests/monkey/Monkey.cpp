@@ -29,8 +29,10 @@
 
 namespace {
 
-constexpr int kBatch = 25;                // events between invariant checks
-constexpr long kEventsPerSession = 4000;  // then a fresh run at another size
+constexpr int kBatch = 25;  // events between invariant checks
+// Then a fresh run at another size; the guided monkey needs longer to get deep.
+constexpr long kEventsPerSession = 4000;
+constexpr long kGuidedEventsPerSession = 12500;
 // Nodes a screen may gain while it runs: an open popup, sparkles, score labels.
 constexpr size_t kNodeGrowthAllowed = 200;
 
@@ -67,12 +69,18 @@ public:
         Trace::screenLeft(name);
         if (fadeOpen_ && !theDirector().isFading()) fadeOpen_ = false;
     }
+    void store(const std::string& key, int value) override {
+        Trace::store(key, value);
+        stored.insert(key);
+    }
     void fail(const std::string& what) { failures.push_back(what); }
+    void newRun() { fadeOpen_ = false; }
 
     static constexpr size_t kRecentLines = 40;
     std::deque<std::string> recent;  // the last trace lines, shown with a failure
     std::vector<std::string> failures;
     std::set<std::string> reached;
+    std::set<std::string> stored;  // keys written: "L2" once an arrest was right
     long switches = 0;
 
 private:
@@ -87,7 +95,8 @@ public:
     bool run(long events, const std::string& store) {
         while (played_ < events && trace_.failures.empty()) {
             const WindowSize size = kSizes[pick(std::size(kSizes))];
-            session(size, store, std::min(events - played_, kEventsPerSession));
+            const long length = guided_ ? kGuidedEventsPerSession : kEventsPerSession;
+            session(size, store, std::min(events - played_, length));
             ++sessions_;
         }
         return trace_.failures.empty();
@@ -104,6 +113,7 @@ private:
         options.width = w_;
         options.height = h_;
         options.store = store;
+        trace_.newRun();
         RunSession run(options, trace_);
         ScriptPlayer player(trace_, w_, h_, options.fps);
         player.start();
@@ -112,7 +122,7 @@ private:
         for (long done = 0; done < events && trace_.failures.empty();) {
             std::string script;
             for (int i = 0; i < kBatch; ++i)
-                script += guided_ && chance(0.95) ? guidedEvent() : randomEvent();
+                script += chance(guided_ ? 0.95 : 0.25) ? guidedEvent() : randomEvent();
             std::vector<ScriptCommand> commands;
             std::string error;
             if (!Script::parse(script, commands, error)) {
@@ -210,18 +220,21 @@ private:
         return "wait " + std::to_string(0.05 * double(1 + pick(20))) + "\n";
     }
 
-    // A tap on, or a drag from one to another of, the pictures a finger
-    // could touch now, those not yet touched on this screen first; the way
-    // home and the back key sparingly, since they lead out of the level.
+    // A tap on, or a drag from, the pictures a finger could touch now, those
+    // not yet touched on this screen first, a drag onto any picture of the
+    // tree (hidden targets too); the way home and the back key sparingly,
+    // since they lead out of the level.
     std::string guidedEvent() {
         eng::Scene* scene = theDirector().getRunningScene();
-        std::vector<eng::Node*> shown, fresh;
+        std::vector<eng::Node*> shown, fresh, places;
         if (scene) {
             const eng::Rect window(0, 0, float(w_), float(h_));
             for (eng::Node* n : NodeTree::inDrawingOrder(scene)) {
-                if (n->pictureName().empty() || !n->isVisibleInTree() || collapsed(n)) continue;
+                if (n->pictureName().empty() || collapsed(n)) continue;
                 const eng::Rect box = NodeTree::worldBox(n);
                 if (box.isEmpty() || !window.containsPoint({box.midX(), box.midY()})) continue;
+                places.push_back(n);  // drop places: hidden targets too
+                if (!n->isVisibleInTree()) continue;
                 if (isWayHome(n->pictureName()) && !chance(0.01)) continue;
                 shown.push_back(n);
                 if (!touched_.count({scene->debugId(), n->debugId()})) fresh.push_back(n);
@@ -233,7 +246,7 @@ private:
         eng::Node* target = from[pick(from.size())];
         touched_.insert({scene->debugId(), target->debugId()});
         if (chance(0.25))
-            return "drag " + centre(target) + " " + centre(shown[pick(shown.size())]) + " 6\n";
+            return "drag " + centre(target) + " " + centre(places[pick(places.size())]) + " 6\n";
         const bool onTitle = scene->name() == "HelloWorld";
         return !onTitle && chance(0.0005) ? "back\n" : "tap " + centre(target) + "\n";
     }
@@ -296,6 +309,8 @@ int main(int argc, char** argv) {
                 monkey.sessions(), monkey.trace().switches, seconds);
     std::printf("screens reached:");
     for (const std::string& s : monkey.trace().reached) std::printf(" %s", s.c_str());
+    std::printf("\nkeys stored:");
+    for (const std::string& s : monkey.trace().stored) std::printf(" %s", s.c_str());
     std::printf("\n");
     if (!ok) {
         std::printf("the trace's last lines:\n");
