@@ -18,13 +18,27 @@ uint32_t readBigEndian(const unsigned char* p) {
     return uint32_t(p[0]) << 24 | uint32_t(p[1]) << 16 | uint32_t(p[2]) << 8 | uint32_t(p[3]);
 }
 
+// The PNG checksum (CRC-32 of ISO 3309), by table.
 uint32_t crc32(const unsigned char* p, size_t n) {
+    static const std::array<uint32_t, 256> table = [] {
+        std::array<uint32_t, 256> t{};
+        for (uint32_t i = 0; i < 256; ++i) {
+            uint32_t c = i;
+            for (int k = 0; k < 8; ++k) c = (c >> 1) ^ (0xedb88320u & (0u - (c & 1)));
+            t[i] = c;
+        }
+        return t;
+    }();
     uint32_t c = 0xffffffffu;
-    for (size_t i = 0; i < n; ++i) {
-        c ^= p[i];
-        for (int k = 0; k < 8; ++k) c = (c >> 1) ^ (0xedb88320u & (0u - (c & 1)));
-    }
+    for (size_t i = 0; i < n; ++i) c = table[(c ^ p[i]) & 0xff] ^ (c >> 8);
     return c ^ 0xffffffffu;
+}
+
+// Critical chunks (an upper-case first letter) with a wrong checksum are
+// refused by a decoder; others are only dropped.
+bool checksumFails(const unsigned char* chunk, uint32_t length) {
+    const bool critical = chunk[4] >= 'A' && chunk[4] <= 'Z';
+    return critical && crc32(chunk + 4, 4 + size_t(length)) != readBigEndian(chunk + 8 + length);
 }
 
 // The bit depths PNG allows for each colour type.
@@ -65,8 +79,9 @@ bool checkIhdr(const unsigned char* ihdr, PngHeader& out, std::string& error) {
     return false;
 }
 
-// After the header: every chunk whole, image data present, an end chunk,
-// and a palette before the data where the colour type needs one.
+// After the header: every chunk whole, critical ones with their checksum,
+// image data present, an end chunk, and a palette before the data where the
+// colour type needs one.
 bool checkChunks(const unsigned char* bytes, size_t size, size_t at, bool needsPalette,
                  std::string& error) {
     bool palette = false, data = false;
@@ -74,6 +89,10 @@ bool checkChunks(const unsigned char* bytes, size_t size, size_t at, bool needsP
         const uint32_t length = readBigEndian(bytes + at);
         const std::string_view type(reinterpret_cast<const char*>(bytes + at + 4), 4);
         if (length > kLargestChunk || length > size - at - 12) break;
+        if (checksumFails(bytes + at, length)) {
+            error = "PNG chunk " + std::string(type) + " has a wrong checksum";
+            return false;
+        }
         if (type == "IEND") {
             if (data) return true;
             error = "PNG file without image data";

@@ -46,6 +46,8 @@ TEST(HeadlessImageLoader, RefusesBadFilesNamingTheProblem) {
     const std::string data = idat(2, 2);
     std::string badCrc = sig + ihdr(2, 2) + data + end;
     badCrc[29] ^= 1;
+    std::string badData = sig + ihdr(2, 2) + data + end;
+    badData[33 + 10] ^= 0x40;  // inside the image data
     const Case cases[] = {
         {folder + "missing.png", "cannot open"},
         {writeBytes("jpeg.png", "\xff\xd8\xff\xe0 not a png at all"), "signature"},
@@ -62,6 +64,7 @@ TEST(HeadlessImageLoader, RefusesBadFilesNamingTheProblem) {
         {writeBytes("depth.png", sig + ihdr(2, 2, 4, 6) + data + end), "bit depth"},
         {writeBytes("palette.png", sig + ihdr(2, 2, 8, 3) + data + end), "palette"},
         {writeBytes("crc.png", badCrc), "checksum"},
+        {writeBytes("baddata.png", badData), "IDAT has a wrong checksum"},
     };
     for (const Case& c : cases) {
         eng::HeadlessImageLoader loader;

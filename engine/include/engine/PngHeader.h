@@ -1,6 +1,7 @@
 #pragma once
 // A PNG file checked without decoding: its header chunk (size, bit depth,
-// colour type, methods, checksum) and the layout of its chunks, so that a
+// colour type, methods) and its chunks (whole, critical ones checksummed, in
+// a decodable order), so that a
 // file a decoder would refuse is refused before one is called, and a picture
 // larger than a texture may be is never decoded.
 #include <cstddef>
