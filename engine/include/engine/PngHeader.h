@@ -1,9 +1,9 @@
 #pragma once
 // A PNG file checked without decoding: its header chunk (size, bit depth,
 // colour type, methods) and its chunks (whole, critical ones checksummed, in
-// a decodable order), so that a
-// file a decoder would refuse is refused before one is called, and a picture
-// larger than a texture may be is never decoded.
+// a decodable order), so that a file a decoder would refuse is refused
+// before one is called, and a picture larger than a texture may be is never
+// decoded.
 #include <cstddef>
 #include <string>
 
