@@ -9,7 +9,8 @@
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     eng::ParticleConfig c;
-    if (!eng::ParticleSystem::parseDescription(std::string(reinterpret_cast<const char*>(data), size), c))
+    if (!eng::ParticleSystem::parseDescription(
+            std::string(reinterpret_cast<const char*>(data), size), c))
         return 0;
     if (c.maxParticles < 0 || !std::isfinite(c.life) || !std::isfinite(c.duration)) std::abort();
     return 0;
