@@ -103,6 +103,7 @@ public:
     }
     long played() const { return played_; }
     long sessions() const { return sessions_; }
+    size_t arrests() const { return arrestsSeen_.size(); }
     const CheckedTrace& trace() const { return trace_; }
 
 private:
@@ -221,12 +222,12 @@ private:
     }
 
     // A tap on, or a drag from, the pictures a finger could touch now, those
-    // not yet touched on this screen first, a drag onto any picture of the
-    // tree (hidden targets too); the way home and the back key sparingly,
-    // since they lead out of the level.
+    // not yet touched on this screen first; a drag onto any picture of the
+    // tree, hidden and transparent ones (targets) half the time; the way home
+    // and the back key sparingly, since they lead out of the level.
     std::string guidedEvent() {
         eng::Scene* scene = theDirector().getRunningScene();
-        std::vector<eng::Node*> shown, fresh, places;
+        std::vector<eng::Node*> shown, fresh, places, hidden;
         if (scene) {
             const eng::Rect window(0, 0, float(w_), float(h_));
             for (eng::Node* n : NodeTree::inDrawingOrder(scene)) {
@@ -234,19 +235,34 @@ private:
                 const eng::Rect box = NodeTree::worldBox(n);
                 if (box.isEmpty() || !window.containsPoint({box.midX(), box.midY()})) continue;
                 places.push_back(n);  // drop places: hidden targets too
-                if (!n->isVisibleInTree()) continue;
+                if (!n->isVisibleInTree() || n->getOpacity() == 0) {
+                    hidden.push_back(n);
+                    continue;
+                }
                 if (isWayHome(n->pictureName()) && !chance(0.01)) continue;
                 shown.push_back(n);
+                if (n->pictureName().find("Arrest") != std::string::npos)
+                    arrestsSeen_.insert(scene->debugId());
                 if (!touched_.count({scene->debugId(), n->debugId()})) fresh.push_back(n);
             }
+        }
+        // What the screen shows changed (a find, a popup): everything is worth
+        // a touch again.
+        if (shown.size() != lastShown_) {
+            lastShown_ = shown.size();
+            touched_.clear();
+            fresh = shown;
         }
         if (shown.empty() || chance(0.03))
             return "wait " + std::to_string(0.1 * double(1 + pick(15))) + "\n";
         const std::vector<eng::Node*>& from = !fresh.empty() && chance(0.85) ? fresh : shown;
         eng::Node* target = from[pick(from.size())];
         touched_.insert({scene->debugId(), target->debugId()});
-        if (chance(0.25))
-            return "drag " + centre(target) + " " + centre(places[pick(places.size())]) + " 6\n";
+        if (chance(0.25)) {
+            const std::vector<eng::Node*>& to = !hidden.empty() && chance(0.5) ? hidden : places;
+            eng::Node* from = shown[pick(shown.size())];
+            return "drag " + centre(from) + " " + centre(to[pick(to.size())]) + " 6\n";
+        }
         const bool onTitle = scene->name() == "HelloWorld";
         return !onTitle && chance(0.0005) ? "back\n" : "tap " + centre(target) + "\n";
     }
@@ -269,8 +285,11 @@ private:
     int w_ = 0, h_ = 0;
     bool background_ = false;
     long played_ = 0, sessions_ = 0;
-    std::map<int, size_t> baseline_;         // running scene id -> nodes when first settled
-    std::set<std::pair<int, int>> touched_;  // (scene id, node id) the guided monkey touched
+    std::map<int, size_t> baseline_;  // running scene id -> nodes when first settled
+    std::set<std::pair<int, int>> touched_;
+    size_t lastShown_ = 0;
+    std::set<int> arrestsSeen_;  // screens on which an arrest button or stamp showed  // (scene id,
+                                 // node id) the guided monkey touched
 };
 
 }  // namespace
@@ -309,6 +328,7 @@ int main(int argc, char** argv) {
                 monkey.sessions(), monkey.trace().switches, seconds);
     std::printf("screens reached:");
     for (const std::string& s : monkey.trace().reached) std::printf(" %s", s.c_str());
+    if (guided) std::printf("\narrests reached: %zu", monkey.arrests());
     std::printf("\nkeys stored:");
     for (const std::string& s : monkey.trace().stored) std::printf(" %s", s.c_str());
     std::printf("\n");
