@@ -168,7 +168,7 @@ void Settings::stopSaving(const std::string& why) {
 }
 
 void Settings::open(const std::string& path) {
-    closeForTests();
+    forget();
     path_ = path;
     if (path.empty()) return;
     Contents c;
@@ -209,6 +209,10 @@ void Settings::flush() {
 }
 
 void Settings::closeForTests() {
+    forget();
+}
+
+void Settings::forget() {
     path_.clear();
     values_.clear();
     unreadable_.clear();

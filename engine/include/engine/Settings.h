@@ -50,6 +50,7 @@ private:
     enum class ReadOutcome { Read, Missing, Refused };
     static ReadOutcome readStore(const std::string& path, Contents& out, mode_t& mode,
                                  std::string& why);
+    void forget();
     bool save();
     bool replaceFile(const std::string& target, const std::string& text, mode_t mode, int folder);
     void stopSaving(const std::string& why);
