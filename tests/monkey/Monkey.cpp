@@ -1,7 +1,9 @@
 // The seeded monkey: random taps, drags, pinches, fingers of random ids,
 // back, background and foreground, surface loss, at random places (outside
 // the window too) over a spread of window sizes; or, guided, taps and drags
-// on what the node tree shows, so that it gets deep into the game. The game
+// on what the node tree shows, so that it gets deep into the game (the
+// random one too takes a quarter of its events there, to get past the
+// title and into the scenes). The game
 // is driven only through the runner's script and session; after every batch
 // of events the invariants are checked. Exit 0 when they all held.
 //   monkey [--seed N] [--events N] [--guided]
@@ -119,6 +121,8 @@ private:
         ScriptPlayer player(trace_, w_, h_, options.fps);
         player.start();
         baseline_.clear();
+        touched_.clear();  // node ids start again with each run
+        lastShown_ = 0;
         background_ = false;
         for (long done = 0; done < events && trace_.failures.empty();) {
             std::string script;
@@ -242,7 +246,7 @@ private:
                 if (isWayHome(n->pictureName()) && !chance(0.01)) continue;
                 shown.push_back(n);
                 if (n->pictureName().find("Arrest") != std::string::npos)
-                    arrestsSeen_.insert(scene->debugId());
+                    arrestsSeen_.insert({sessions_, scene->debugId()});
                 if (!touched_.count({scene->debugId(), n->debugId()})) fresh.push_back(n);
             }
         }
@@ -288,8 +292,9 @@ private:
     std::map<int, size_t> baseline_;  // running scene id -> nodes when first settled
     std::set<std::pair<int, int>> touched_;
     size_t lastShown_ = 0;
-    std::set<int> arrestsSeen_;  // screens on which an arrest button or stamp showed  // (scene id,
-                                 // node id) the guided monkey touched
+    // (run, screen) on which an arrest button or stamp showed
+    std::set<std::pair<long, int>> arrestsSeen_;  // (scene id,
+                                                  // node id) the guided monkey touched
 };
 
 }  // namespace
