@@ -5,17 +5,18 @@
 
 namespace {
 
-bool parsePositive(const std::string& text, int& out) {
+// A whole number from 1 to most.
+bool parseCount(const std::string& text, int most, int& out) {
     const char* end = text.data() + text.size();
     const auto r = std::from_chars(text.data(), end, out);
-    return r.ec == std::errc() && r.ptr == end && out > 0;
+    return r.ec == std::errc() && r.ptr == end && out > 0 && out <= most;
 }
 
-// "WxH", both whole numbers above zero.
+// "WxH", both whole numbers from 1 to the largest view side.
 bool parseSize(const std::string& text, int& width, int& height) {
     const size_t x = text.find('x');
-    return x != std::string::npos && parsePositive(text.substr(0, x), width) &&
-           parsePositive(text.substr(x + 1), height);
+    return x != std::string::npos && parseCount(text.substr(0, x), kMaxSide, width) &&
+           parseCount(text.substr(x + 1), kMaxSide, height);
 }
 
 }  // namespace
@@ -45,11 +46,13 @@ std::optional<Options> Options::parse(const std::vector<std::string>& args, std:
         }
         const std::string& value = args[++i];
         if (name == "--size" && !parseSize(value, o.run.width, o.run.height)) {
-            error = "--size wants WxH with both sides above zero, got \"" + value + "\"";
+            error = "--size wants WxH with both sides from 1 to " + std::to_string(kMaxSide) +
+                    ", got \"" + value + "\"";
             return std::nullopt;
         }
-        if (name == "--fps" && !parsePositive(value, o.run.fps)) {
-            error = "--fps wants a whole number above zero, got \"" + value + "\"";
+        if (name == "--fps" && !parseCount(value, kMaxFps, o.run.fps)) {
+            error = "--fps wants a whole number from 1 to " + std::to_string(kMaxFps) + ", got \"" +
+                    value + "\"";
             return std::nullopt;
         }
         if (value.empty()) {

@@ -5,7 +5,6 @@
 #include <engine/Observer.h>
 #include <engine/Settings.h>
 
-#include <filesystem>
 #include <iostream>
 
 #include "Options.h"
@@ -13,21 +12,19 @@
 
 namespace {
 
-// A missing default folder is made; a named store's folder is the caller's.
+// The store makes its folder at the first write, not here.
 std::string storePath(const RunOptions& options) {
-    if (!options.store.empty()) return options.store;
-    const std::filesystem::path path = DefaultStorePath();
-    std::error_code ec;
-    if (path.has_parent_path()) std::filesystem::create_directories(path.parent_path(), ec);
-    return path.string();
+    return options.store.empty() ? DefaultStorePath() : options.store;
 }
 
 std::string checkOptions(const RunOptions& o) {
-    if (o.width <= 0 || o.height <= 0) {
+    if (o.width <= 0 || o.height <= 0 || o.width > kMaxSide || o.height > kMaxSide) {
         return "window size " + std::to_string(o.width) + "x" + std::to_string(o.height) +
-               " refused: both sides must be above zero";
+               " refused: both sides must be from 1 to " + std::to_string(kMaxSide);
     }
-    if (o.fps <= 0) return "fps " + std::to_string(o.fps) + " refused: must be above zero";
+    if (o.fps <= 0 || o.fps > kMaxFps)
+        return "fps " + std::to_string(o.fps) + " refused: must be from 1 to " +
+               std::to_string(kMaxFps);
     return {};
 }
 

@@ -2,6 +2,8 @@
 // Plays a script against the game and writes the trace: the heart of both
 // hosts. One run per call; each run starts from a fresh engine and fresh game
 // state, so tests can play many runs in one process.
+#include <engine/Director.h>
+
 #include <functional>
 #include <iosfwd>
 #include <string>
@@ -14,6 +16,10 @@ class Scene;
 #ifndef CLUELINE_DEFAULT_ASSETS
 #define CLUELINE_DEFAULT_ASSETS "assets"
 #endif
+
+// The largest window side (pixels) and frame rate a run may ask for.
+constexpr int kMaxSide = eng::Director::kMaxViewSide;
+constexpr int kMaxFps = 1000;
 
 struct RunOptions {
     bool headless = true;

@@ -136,6 +136,33 @@ bool parseCommand(const std::vector<std::string>& words, ScriptCommand& cmd, std
     return ok;
 }
 
+// What a whole script may ask for: a day of game time in waits and frame
+// steps, a million drag and pinch steps. Beyond is no test, only endless work.
+constexpr double kMostGameTime = 86400;  // seconds
+constexpr double kMostSteps = 1e6;
+
+struct Totals {
+    double gameTime = 0;
+    double steps = 0;
+};
+
+// Adds the command's work; false + error when a total goes over its cap.
+bool addToTotals(const ScriptCommand& cmd, Totals& totals, std::string& error) {
+    const bool timed = cmd.kind == CommandKind::Wait || cmd.kind == CommandKind::Frame;
+    const bool stepped = cmd.kind == CommandKind::Drag || cmd.kind == CommandKind::Pinch;
+    if (timed && !cmd.args.empty()) totals.gameTime += cmd.args[0];
+    if (stepped) totals.steps += cmd.args.size() > 4 ? cmd.args[4] : 0;
+    if (totals.gameTime > kMostGameTime) {
+        error = "the script's waits and frames add up to more than a day of game time (86400 s)";
+        return false;
+    }
+    if (totals.steps > kMostSteps) {
+        error = "the script's drags and pinches add up to more than 1000000 steps";
+        return false;
+    }
+    return true;
+}
+
 }  // namespace
 
 bool Script::parse(const std::string& text, std::vector<ScriptCommand>& commands,
@@ -143,13 +170,15 @@ bool Script::parse(const std::string& text, std::vector<ScriptCommand>& commands
     commands.clear();
     std::istringstream in(text);
     std::string line;
+    Totals totals;
     for (int number = 1; std::getline(in, line); ++number) {
         std::vector<std::string> words;
         std::string problem;
         ScriptCommand cmd;
         cmd.line = number;
         const bool ok = splitWords(line, words, problem) &&
-                        (words.empty() || parseCommand(words, cmd, problem));
+                        (words.empty() ||
+                         (parseCommand(words, cmd, problem) && addToTotals(cmd, totals, problem)));
         if (!ok) {
             error = "line " + std::to_string(number) + ": " + problem;
             commands.clear();

@@ -2,7 +2,8 @@
 // The runner's script: one command a line, parsed as a whole before anything
 // runs. `#` at the start of a word begins a comment; a word with blanks is
 // written in double quotes; numbers may have fractions and are at most 1e9
-// in size.
+// in size. A whole script waits at most a day of game time and drags and
+// pinches at most a million steps.
 #include <string>
 #include <vector>
 

@@ -1,6 +1,7 @@
 #include "engine/Action.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/Log.h"
 #include "engine/Node.h"
@@ -196,6 +197,9 @@ void RepeatForever::step(float dt) {
         inner_->start(target_);
         return;
     }
+    // Whole passes beyond the next end are skipped, not replayed: a step's
+    // cost does not grow with its length.
+    if (innerElapsed_ >= 2 * d) innerElapsed_ = d + std::fmod(innerElapsed_, d);
     while (innerElapsed_ >= d - kTimeSlack) {
         inner_->update(1);
         innerElapsed_ = std::max(0.0, innerElapsed_ - d);

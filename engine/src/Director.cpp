@@ -137,6 +137,10 @@ void Director::finishFade() {
 
 void Director::pause() {
     if (paused_) return;
+    if (isSwitchPending()) {
+        log("pause refused: a screen switch is under way");
+        return;
+    }
     paused_ = true;
     reportDirector("pause");
 }
@@ -186,7 +190,9 @@ void Director::queueBackKey() {
 
 void Director::deliverInput() {
     if (!queuedTouches_.empty()) {
-        touches_.dispatch(queuedTouches_, isFading());
+        // A tap that asked for a switch ends the screen's input: a later one
+        // in the same frame could pause the director under the coming fade.
+        touches_.dispatch(queuedTouches_, [this] { return isSwitchPending(); });
         queuedTouches_.clear();
     }
     // Both screens hear the back key during a fade; they decide what it means.

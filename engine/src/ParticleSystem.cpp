@@ -21,6 +21,10 @@ namespace {
 
 // A damaged description must not make us reserve gigabytes up front.
 constexpr int kMaxParticlesLimit = 100000;
+// What a description may ask of one effect: more would make a scene crawl,
+// forever would keep a one-shot sparkle going for the rest of the scene.
+constexpr int kMaxParticles = 2000;
+constexpr float kLongestEffect = 10;  // seconds, of emission and of a particle's life
 // Allowed slack when comparing times, in seconds: frame times are floats.
 constexpr float kTimeSlack = 1e-6f;
 // finishParticleSize of -1: particles keep their start size.
@@ -212,12 +216,24 @@ bool ParticleSystem::initWithFile(const std::string& file) {
         logError("cannot parse particle description \"%s\"", file.c_str());
         return false;
     }
+    capForAnEffect(file);
     particles_.resize(size_t(config_.maxParticles));
     if (!config_.texture.empty()) {
         texture_ = Director::instance().textureCache().addImage(config_.texture);
         texture_->retain();
     }
     return true;
+}
+
+void ParticleSystem::capForAnEffect(const std::string& file) {
+    ParticleConfig& c = config_;
+    const bool tooLong = c.duration < 0 || c.duration > kLongestEffect ||
+                         c.life + std::fabs(c.lifeVar) > kLongestEffect;
+    if (c.maxParticles <= kMaxParticles && !tooLong) return;
+    logError("particle description \"%s\" asks too much: capped at %d particles and %g s",
+             file.c_str(), kMaxParticles, double(kLongestEffect));
+    c.maxParticles = std::min(c.maxParticles, kMaxParticles);
+    if (c.duration < 0 || c.duration > kLongestEffect) c.duration = kLongestEffect;
 }
 
 void ParticleSystem::setDuration(float seconds) {
@@ -259,7 +275,7 @@ void ParticleSystem::emit() {
     const float radians = (c.angle + c.angleVar * randomSigned()) * std::numbers::pi_v<float> / 180;
     const float speed = c.speed + c.speedVar * randomSigned();
     p.vel = Vec2(std::cos(radians), std::sin(radians)) * speed;
-    p.life = std::max(0.0f, c.life + c.lifeVar * randomSigned());
+    p.life = std::clamp(c.life + c.lifeVar * randomSigned(), 0.0f, kLongestEffect);
     p.age = 0;
     p.size0 = std::max(0.0f, c.startSize + c.startSizeVar * randomSigned());
 }

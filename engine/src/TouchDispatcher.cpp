@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/Layer.h"
+#include "engine/Log.h"
 #include "engine/Menu.h"
 
 namespace eng {
@@ -61,16 +62,17 @@ size_t TouchDispatcher::touchesDown() const {
     return down_.size();
 }
 
-void TouchDispatcher::dispatch(const std::vector<Event>& events, bool blocked) {
+void TouchDispatcher::dispatch(const std::vector<Event>& events,
+                               const std::function<bool()>& blocked) {
     // Consecutive events of one phase form one set.
     const Event* end = events.data() + events.size();
     for (const Event* first = events.data(); first != end;) {
         const Event* last = first;
         while (last != end && last->phase == first->phase) ++last;
         if (first->phase == TouchPhase::Began)
-            beginRun(first, last, blocked);
+            beginRun(first, last, blocked());
         else
-            continueRun(first->phase, first, last, blocked);
+            continueRun(first->phase, first, last, blocked());
         first = last;
     }
 }
@@ -80,6 +82,7 @@ void TouchDispatcher::beginRun(const Event* first, const Event* last, bool block
     set_.clear();
     for (const Event* e = first; e != last; ++e) {
         if (findDown(e->id)) continue;  // the host repeated a began: the finger is down already
+        if (down_.size() >= kMaxFingers) cancelOldest();
         Touch* t = Touch::create(e->id, e->view);
         t->retain();
         Menu* owner = nullptr;
@@ -96,6 +99,27 @@ void TouchDispatcher::beginRun(const Event* first, const Event* last, bool block
         if (!owner && !blocked) set_.push_back(t);
     }
     if (!set_.empty()) deliverToLayers(TouchPhase::Began, set_, true);
+}
+
+// Whoever saw the oldest finger begin hears it cancelled. One that began in
+// this very run has reached no layer yet: it only leaves the set.
+void TouchDispatcher::cancelOldest() {
+    Down& oldest = down_.front();
+    Touch* t = oldest.touch;
+    logError("touch %d cancelled: more than %zu fingers down", t->getId(), kMaxFingers);
+    if (oldest.owner) {
+        oldest.owner->claimedTouchCancelled(t);
+    } else if (oldest.began == run_) {
+        std::erase(set_, t);
+    } else if (!oldest.ignored) {
+        cancelledSet_.assign(1, t);
+        deliverToLayers(TouchPhase::Cancelled, cancelledSet_, false);
+    }
+    // The handlers may have changed the fingers: find it again.
+    auto it = std::find_if(down_.begin(), down_.end(), [t](const Down& d) { return d.touch == t; });
+    if (it == down_.end()) return;  // a reset has released it already
+    down_.erase(it);
+    t->release();
 }
 
 void TouchDispatcher::continueRun(TouchPhase phase, const Event* first, const Event* last,

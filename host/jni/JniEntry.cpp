@@ -6,6 +6,7 @@
 #include <headless/HeadlessPlatform.h>
 #include <jni.h>
 
+#include <cmath>
 #include <string>
 
 #include "app/NativeStart.h"
@@ -66,6 +67,13 @@ public:
 
 JavaHostServices hostServices;
 
+// The runner's limit on a number: larger is no time step or position.
+constexpr double kLargestNumber = 1e9;
+
+bool isSaneNumber(double v) {
+    return std::isfinite(v) && std::fabs(v) <= kLargestNumber;
+}
+
 eng::TouchPhase phaseOf(jint phase) {
     switch (phase) {
         case 0:
@@ -85,6 +93,8 @@ extern "C" {
 
 JNIEXPORT jint JNI_OnLoad(JavaVM* vm, void* /*reserved*/) {
     javaVM = vm;
+    // The Java host keeps no trace: refusals and other log lines go to its stderr.
+    eng::setLogToStderr(true);
     return JNI_VERSION_1_4;
 }
 
@@ -104,6 +114,12 @@ JNIEXPORT void JNICALL Java_com_clueline_game_GameActivity_nativeSetPlatform(JNI
 // The native start-up: the surface exists with this size.
 JNIEXPORT void JNICALL Java_com_clueline_game_GameActivity_nativeInit(JNIEnv*, jclass, jint width,
                                                                       jint height) {
+    const int most = eng::Director::kMaxViewSide;
+    if (width <= 0 || height <= 0 || width > most || height > most) {
+        eng::logError("nativeInit: surface %dx%d refused: each side must be 1 to %d", int(width),
+                      int(height), most);
+        return;
+    }
     NativeStart(width, height);
 }
 
@@ -111,6 +127,14 @@ JNIEXPORT void JNICALL Java_com_clueline_game_GameActivity_nativeInit(JNIEnv*, j
 JNIEXPORT void JNICALL Java_com_clueline_game_GameActivity_nativeTouch(JNIEnv*, jclass, jint phase,
                                                                        jint id, jfloat x,
                                                                        jfloat y) {
+    if (phase < 0 || phase > 3) {
+        eng::logError("nativeTouch: phase %d refused: 0 down, 1 move, 2 up, 3 cancel", int(phase));
+        return;
+    }
+    if (!isSaneNumber(x) || !isSaneNumber(y)) {
+        eng::logError("nativeTouch: position %g, %g refused", double(x), double(y));
+        return;
+    }
     eng::Director::instance().queueTouch(phaseOf(phase), id, eng::Vec2(x, y));
 }
 
@@ -120,6 +144,10 @@ JNIEXPORT void JNICALL Java_com_clueline_game_GameActivity_nativeBackKey(JNIEnv*
 
 // One frame of dt seconds.
 JNIEXPORT void JNICALL Java_com_clueline_game_GameActivity_nativeStep(JNIEnv*, jclass, jfloat dt) {
+    if (!isSaneNumber(dt) || dt < 0) {
+        eng::logError("nativeStep: time step %g refused: 0 to 1e9 seconds", double(dt));
+        return;
+    }
     eng::Director::instance().mainLoop(dt);
 }
 

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <string>
 #include <utility>
 #include <vector>
@@ -169,6 +170,21 @@ TEST_F(ActionTest, RepeatForeverRestartsCarryingLeftoverTime) {
     for (size_t i = 0; i < xs.size(); ++i) EXPECT_NEAR(xs[i], expected[i], 1e-3) << i;
     actions_.step(100.0f);
     EXPECT_EQ(actions_.count(), 1u);
+}
+
+// Two such steps on the level map once took close to a minute.
+TEST_F(ActionTest, AHugeStepCostsNoMoreThanASmallOne) {
+    run(RepeatForever::create(
+        Sequence::create({MoveTo::create(0.5f, Vec2(100, 0)), MoveTo::create(0.5f, Vec2(0, 0))})));
+    frames(1);
+    const auto began = std::chrono::steady_clock::now();
+    actions_.step(1e9f);  // whole passes: back at the start of one
+    EXPECT_NEAR(node_->getPosition().x, 0, 1e-3);
+    actions_.step(0.25f);
+    EXPECT_NEAR(node_->getPosition().x, 50, 1e-3);
+    actions_.step(1e9f + 0.5f);  // rounds to 1e9 in a float: the same phase
+    EXPECT_NEAR(node_->getPosition().x, 50, 1e-3);
+    EXPECT_LT(std::chrono::steady_clock::now() - began, std::chrono::milliseconds(100));
 }
 
 TEST_F(ActionTest, EaseWrapsAWholeSequenceAndEndsExactly) {

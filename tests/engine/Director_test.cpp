@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cstdlib>
 #include <new>
 
@@ -133,6 +134,81 @@ TEST_F(DirectorTest, NoTouchReachesEitherScreenDuringAFadeButTheBackKeyReachesBo
     EXPECT_EQ(log, (std::vector<std::string>{"A.enter", "A.began 1", "B.enter", "A.back", "B.back",
                                              "A.exit", "A.gone", "B.began 3", "B.ended 3"}));
     EXPECT_EQ(d.touchDispatcher().touchesDown(), 0u);
+}
+
+// 200,000 fingers never lifted once took over a minute: every lookup scanned them all.
+TEST_F(DirectorTest, FingersNeverLiftedAreCancelledOldestFirstBeyondTheLimit) {
+    d.runWithScene(scene("A"));
+    const int limit = int(TouchDispatcher::kMaxFingers);
+    for (int id = 0; id < limit + 2; ++id) {
+        d.queueTouch(TouchPhase::Began, id, {10, 10});
+        d.mainLoop(kFrame);
+    }
+    EXPECT_EQ(d.touchDispatcher().touchesDown(), size_t(limit));
+    EXPECT_TRUE(logged("A.cancelled 0"));
+    EXPECT_TRUE(logged("A.cancelled 1"));
+    EXPECT_FALSE(logged("A.cancelled 2"));
+    EXPECT_EQ(platform.observer.with("error").size(), 2u);
+    d.queueTouch(TouchPhase::Ended, 2, {10, 10});
+    d.mainLoop(kFrame);
+    EXPECT_TRUE(logged("A.ended 2"));
+
+    const auto began = std::chrono::steady_clock::now();
+    for (int id = 100; id < 200100; ++id) d.queueTouch(TouchPhase::Began, id, {10, 10});
+    d.mainLoop(kFrame);  // the newest fingers stay, the rest never reach the layer
+    for (int id = 200090; id < 200100; ++id) d.queueTouch(TouchPhase::Moved, id, {12, 12});
+    d.mainLoop(kFrame);
+    EXPECT_LT(std::chrono::steady_clock::now() - began, std::chrono::seconds(5));
+    EXPECT_EQ(d.touchDispatcher().touchesDown(), size_t(limit));
+    EXPECT_EQ(log.back(),
+              "A.moved 200090,200091,200092,200093,200094,200095,200096,200097,200098,200099");
+}
+
+// Found by the monkey: "next" and the pause button tapped in one frame left
+// the director paused under the fade, which then never ended.
+TEST_F(DirectorTest, ATapThatAsksForASwitchEndsTheScreensInputForThatFrame) {
+    platform.images.add("a.png", 100, 100);
+    RecorderLayer* a;
+    d.runWithScene(scene("A", &a));
+    MenuItemImage* next = MenuItemImage::create(
+        "a.png", "", [this](MenuItemImage*) { d.replaceSceneWithFade(0.5f, scene("B")); });
+    MenuItemImage* pause =
+        MenuItemImage::create("a.png", "", [this](MenuItemImage*) { d.pause(); });
+    next->setPosition(100, 668);   // view (100, 100)
+    pause->setPosition(300, 668);  // view (300, 100)
+    Menu* menu = Menu::create({next, pause});
+    menu->setPosition(0, 0);
+    a->addChild(menu);
+    d.mainLoop(kFrame);
+    for (float x : {100.0f, 300.0f}) {
+        d.queueTouch(TouchPhase::Began, 1, {x, 100});
+        d.queueTouch(TouchPhase::Ended, 1, {x, 100});
+    }
+    d.mainLoop(kFrame);
+    EXPECT_FALSE(d.isPaused());
+    TestPlatform::frames(40);
+    EXPECT_FALSE(d.isFading());
+    EXPECT_EQ(d.getRunningScene()->name(), "B");
+    EXPECT_EQ(d.touchDispatcher().touchesDown(), 0u);
+}
+
+// Found by the monkey: the inventory's timer fired on a scene fading out after
+// its quit popup's "yes", and the paused director never finished the fade.
+TEST_F(DirectorTest, NoPauseWhileASwitchIsUnderWay) {
+    RecorderLayer* a;
+    d.runWithScene(scene("A", &a));
+    d.replaceSceneWithFade(0.5f, scene("B"));
+    d.pause();  // asked, not yet begun
+    EXPECT_FALSE(d.isPaused());
+    a->scheduleOnce("popup", 0.2f, [this](float) { d.pause(); });
+    TestPlatform::frames(20);  // the leaving screen's timer, mid-fade
+    EXPECT_FALSE(d.isPaused());
+    TestPlatform::frames(20);
+    EXPECT_FALSE(d.isFading());
+    EXPECT_EQ(d.getRunningScene()->name(), "B");
+    EXPECT_EQ(platform.observer.with("log").size(), 2u);
+    d.pause();  // the switch has ended
+    EXPECT_TRUE(d.isPaused());
 }
 
 TEST_F(DirectorTest, ASwitchAskedForWhileOneIsUnderWayIsDropped) {

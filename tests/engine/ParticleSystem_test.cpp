@@ -186,6 +186,29 @@ TEST_F(ParticleSystemTest, SameDescriptionGivesTheSameParticles) {
     EXPECT_TRUE(spread);  // the variances do vary
 }
 
+// 100,000 particles in a sparkle that never ended made a walkthrough 170x slower.
+TEST_F(ParticleSystemTest, ADescriptionAsksAtMostAnEffectsWorth) {
+    write("greedy.plist", plist("<key>maxParticles</key><integer>100000</integer>\n"
+                                "<key>duration</key><real>-1</real>\n"
+                                "<key>emissionRate</key><real>1e9</real>\n"
+                                "<key>particleLifespan</key><real>1e6</real>\n"));
+    ParticleSystem* p = onStage("greedy.plist");
+    EXPECT_EQ(platform_.observer.with("error").size(), 1u);
+    test::TestPlatform::frames(3);
+    EXPECT_EQ(p->particleCount(), 2000);
+    test::TestPlatform::frames(60 * 10);
+    EXPECT_FALSE(p->isActive());  // it asked for ever: ten seconds
+    test::TestPlatform::frames(60);
+    EXPECT_EQ(p->particleCount(), 0);  // each lived ten seconds at most
+
+    write("hint.plist", kSparkle);
+    ParticleSystem* hint = onStage("hint.plist");
+    hint->setDuration(-1);  // code may still ask for ever
+    test::TestPlatform::frames(60 * 12);
+    EXPECT_TRUE(hint->isActive());
+    EXPECT_EQ(platform_.observer.with("error").size(), 1u);
+}
+
 TEST_F(ParticleSystemTest, DrawsEachParticleAsAQuadOfItsSizeInWorldSpace) {
     write("still.plist", plist("<key>maxParticles</key><integer>1</integer>\n"
                                "<key>duration</key><real>-1</real>\n"

@@ -1,13 +1,20 @@
 #include "engine/Settings.h"
 
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
+#include <chrono>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
+#include <thread>
 
 #include "TestPlatform.h"
+#include "support/FaultyFiles.h"
 
 namespace eng::test {
 namespace {
@@ -32,6 +39,13 @@ protected:
         std::stringstream s;
         s << in.rdbuf();
         return s.str();
+    }
+
+    std::vector<std::string> filesIn(const std::string& dir) {
+        std::vector<std::string> names;
+        for (const auto& e : fs::directory_iterator(dir)) names.push_back(e.path().filename());
+        std::sort(names.begin(), names.end());
+        return names;
     }
 
     TestPlatform platform;
@@ -66,6 +80,138 @@ TEST_F(SettingsTest, ADamagedFileKeepsWhatCanBeReadWithOneErrorLine) {
     EXPECT_EQ(store.getInteger("L4"), 0);
     EXPECT_EQ(store.getInteger("L5"), 2);
     EXPECT_EQ(platform.observer.with("error").size(), 1u);
+}
+
+TEST_F(SettingsTest, WhatIsPlainlyMeantIsReadAndWhatIsNotSurvivesTheNextWrite) {
+    const std::string path = folder + "/store.txt";
+    writeText(path, "\xEF\xBB\xBFL2\t1\r\nL3\t1003 \nL4\t 7\nL5\t\nodd line\n");
+    store.open(path);
+    EXPECT_EQ(store.getInteger("L2"), 1);
+    EXPECT_EQ(store.getInteger("L3"), 1003);
+    EXPECT_EQ(store.getInteger("L4"), 7);
+    EXPECT_EQ(platform.observer.with("error").size(), 1u);  // the two lines it cannot read
+    store.setInteger("L6", 1);
+    EXPECT_EQ(readText(path), "L2\t1\nL3\t1003\nL4\t7\nL6\t1\nL5\t\nodd line\n");
+}
+
+// Root reads every file, so the refusals come from the file layer.
+TEST_F(SettingsTest, AStoreThatCannotBeReadIsNeverWrittenOver) {
+    const std::string path = folder + "/store.txt";
+    const std::string before = "L2\t1\nL3\t1\n";
+    for (const bool failRead : {false, true}) {
+        SCOPED_TRACE(failRead ? "read fails" : "open refused");
+        writeText(path, before);
+        platform.observer.lines.clear();
+        FaultyFiles files;
+        if (failRead)
+            files.failReads(EIO);
+        else
+            files.refuseOpen(path, EACCES);
+        store.open(path);
+        EXPECT_FALSE(store.isSaving());
+        store.setInteger("get_Hints", 2);
+        store.setInteger("L4", 1);
+        EXPECT_EQ(store.getInteger("L4"), 1);
+        EXPECT_EQ(readText(path), before);
+        EXPECT_EQ(platform.observer.with("error").size(), 1u);
+        EXPECT_EQ(filesIn(folder), std::vector<std::string>{"store.txt"});
+    }
+}
+
+TEST_F(SettingsTest, SpecialFilesAndHugeFilesAreRefusedAtOnce) {
+    const std::string fifo = folder + "/fifo";
+    ASSERT_EQ(mkfifo(fifo.c_str(), 0644), 0);
+    const std::string huge = folder + "/huge.txt";
+    writeText(huge, std::string(Settings::kMaxFileBytes + 1, '7'));
+    for (const std::string& path : {fifo, std::string("/dev/zero"), huge}) {
+        SCOPED_TRACE(path);
+        platform.observer.lines.clear();
+        bool done = false;
+        std::thread opening([&] {
+            store.open(path);
+            done = true;
+        });
+        for (int i = 0; i < 500 && !done; ++i)
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        if (!done) {  // a reader blocked on the FIFO: let it go, then fail
+            ::close(::open(fifo.c_str(), O_WRONLY | O_NONBLOCK));
+            ADD_FAILURE() << "opening the store did not return";
+        }
+        opening.join();
+        EXPECT_FALSE(store.isSaving());
+        store.setInteger("L2", 1);
+        EXPECT_EQ(store.getInteger("L2"), 1);
+        EXPECT_EQ(platform.observer.with("error").size(), 1u);
+    }
+    EXPECT_EQ(fs::file_size(huge), Settings::kMaxFileBytes + 1);
+    EXPECT_TRUE(fs::is_fifo(fifo));
+}
+
+TEST_F(SettingsTest, TwoGamesOnOneStoreKeepEachOthersValues) {
+    const std::string path = folder + "/store.txt";
+    Settings other;
+    store.open(path);
+    other.open(path);
+    store.setInteger("L2", 1);
+    other.setInteger("L3", 1);
+    store.setInteger("get_Hints", 4);
+    EXPECT_EQ(readText(path), "L2\t1\nL3\t1\nget_Hints\t4\n");
+    EXPECT_TRUE(platform.observer.with("error").empty());
+}
+
+TEST_F(SettingsTest, TwoProcessesWritingAtOnceLoseNothing) {
+    const std::string path = folder + "/store.txt";
+    constexpr int kKeys = 40;
+    pid_t children[2];
+    for (int c = 0; c < 2; ++c) {
+        children[c] = fork();
+        ASSERT_GE(children[c], 0);
+        if (children[c] == 0) {
+            Settings own;
+            own.open(path);
+            for (int k = 0; k < kKeys; ++k)
+                own.setInteger("p" + std::to_string(c) + "_" + std::to_string(k), k);
+            _exit(own.isSaving() ? 0 : 1);
+        }
+    }
+    for (pid_t child : children) {
+        int status = 0;
+        waitpid(child, &status, 0);
+        EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+    }
+    store.open(path);
+    for (int c = 0; c < 2; ++c)
+        for (int k = 0; k < kKeys; ++k)
+            EXPECT_EQ(store.getInteger("p" + std::to_string(c) + "_" + std::to_string(k)), k);
+    EXPECT_EQ(filesIn(folder), std::vector<std::string>{"store.txt"});
+    EXPECT_TRUE(platform.observer.with("error").empty());
+}
+
+TEST_F(SettingsTest, LinksAreFollowedOnlyWhereTheStoreIsOneAndTheModeStays) {
+    const std::string victim = folder + "/victim.txt";
+    writeText(victim, "precious\n");
+    const std::string target = folder + "/real.txt";
+    writeText(target, "L2\t1\n");
+    chmod(target.c_str(), 0600);
+    const std::string path = folder + "/store.txt";
+    fs::create_symlink("real.txt", path);
+    fs::create_symlink(victim, path + ".tmp");  // where a fixed temp name would be
+    store.open(path);
+    store.setInteger("L3", 1);
+    EXPECT_TRUE(fs::is_symlink(path));
+    EXPECT_EQ(readText(target), "L2\t1\nL3\t1\n");
+    EXPECT_EQ(readText(victim), "precious\n");
+    EXPECT_EQ(fs::status(target).permissions() & fs::perms::all,
+              fs::perms::owner_read | fs::perms::owner_write);
+}
+
+TEST_F(SettingsTest, TheFolderIsMadeAtTheFirstWriteNotAtOpen) {
+    const std::string path = folder + "/deep/store.txt";
+    store.open(path);
+    EXPECT_EQ(store.getInteger("L2"), 0);
+    EXPECT_FALSE(fs::exists(folder + "/deep"));
+    store.setInteger("L2", 1);
+    EXPECT_EQ(readText(path), "L2\t1\n");
 }
 
 TEST_F(SettingsTest, AMissingFileIsAnEmptyStoreWithoutError) {

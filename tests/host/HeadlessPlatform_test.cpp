@@ -1,12 +1,14 @@
 #include <engine/Audio.h>
 #include <engine/Label.h>
 #include <engine/Scene.h>
+#include <engine/SoundHeader.h>
 #include <gtest/gtest.h>
 #include <headless/HeadlessPlatform.h>
 
 #include <filesystem>
 #include <fstream>
 
+#include "support/AssetBytes.h"
 #include "support/TraceView.h"
 
 namespace {
@@ -21,33 +23,48 @@ std::string writeBytes(const std::string& name, const std::string& bytes) {
     return path;
 }
 
-const std::string kSignature("\x89PNG\r\n\x1a\n", 8);
-
-// Signature, IHDR length 13, "IHDR", width 300, height 2 (big-endian).
-const std::string kHeader = kSignature + std::string("\0\0\0\x0dIHDR\0\0\x01\x2c\0\0\0\x02", 16);
-
 TEST(HeadlessImageLoader, ReadsTheSizeFromThePngHeader) {
     eng::HeadlessImageLoader loader;
     eng::ImageInfo info;
     std::string error;
-    ASSERT_TRUE(loader.load(writeBytes("ok.png", kHeader + "rest"), info, error)) << error;
+    ASSERT_TRUE(loader.load(writeBytes("ok.png", asset_bytes::png(300, 2)), info, error)) << error;
     EXPECT_EQ(info.width, 300);
     EXPECT_EQ(info.height, 2);
 }
 
+// Headless reads no pixels, yet it refuses what the window's decoder would,
+// so that tests see bad assets; and no picture larger than a texture passes.
 TEST(HeadlessImageLoader, RefusesBadFilesNamingTheProblem) {
+    using namespace asset_bytes;
     struct Case {
         std::string path;
         const char* problem;
     };
     const std::string folder = folderOf(TempStorePath());
+    const std::string sig = kPngSignature;
+    const std::string end = chunk("IEND", "");
+    const std::string data = idat(2, 2);
+    std::string badCrc = sig + ihdr(2, 2) + data + end;
+    badCrc[29] ^= 1;
+    std::string badData = sig + ihdr(2, 2) + data + end;
+    badData[33 + 10] ^= 0x40;  // inside the image data
     const Case cases[] = {
         {folder + "missing.png", "cannot open"},
         {writeBytes("jpeg.png", "\xff\xd8\xff\xe0 not a png at all"), "signature"},
-        {writeBytes("short.png", kSignature + std::string("\0\0\0\x0dIH", 6)), "truncated"},
+        {writeBytes("short.png", sig + std::string("\0\0\0\x0dIH", 6)), "truncated"},
         {writeBytes("empty.png", ""), "signature"},
-        {writeBytes("zero.png", kSignature + std::string("\0\0\0\x0dIHDR\0\0\0\0\0\0\0\x02", 16)),
-         "size"},
+        {writeBytes("zero.png", sig + ihdr(0, 2) + data + end), "size"},
+        {writeBytes("huge.png", sig + ihdr(65536, 65536) + data + end), "larger than 8192"},
+        {writeBytes("wide.png", sig + ihdr(8193, 1) + data + end), "larger than 8192"},
+        {writeBytes("cut.png", sig + ihdr(2, 2)), "truncated"},
+        {writeBytes("cutdata.png", sig + ihdr(2, 2) + data.substr(0, 20)), "truncated"},
+        {writeBytes("noend.png", sig + ihdr(2, 2) + data), "truncated"},
+        {writeBytes("nodata.png", sig + ihdr(2, 2) + end), "without image data"},
+        {writeBytes("colour.png", sig + ihdr(2, 2, 8, 5) + data + end), "colour type"},
+        {writeBytes("depth.png", sig + ihdr(2, 2, 4, 6) + data + end), "bit depth"},
+        {writeBytes("palette.png", sig + ihdr(2, 2, 8, 3) + data + end), "palette"},
+        {writeBytes("crc.png", badCrc), "checksum"},
+        {writeBytes("baddata.png", badData), "IDAT has a wrong checksum"},
     };
     for (const Case& c : cases) {
         eng::HeadlessImageLoader loader;
@@ -55,6 +72,50 @@ TEST(HeadlessImageLoader, RefusesBadFilesNamingTheProblem) {
         std::string error;
         EXPECT_FALSE(loader.load(c.path, info, error)) << c.path;
         EXPECT_NE(error.find(c.problem), std::string::npos) << c.path << ": " << error;
+    }
+    // The largest texture side is still a picture.
+    eng::HeadlessImageLoader loader;
+    eng::ImageInfo info;
+    std::string error;
+    EXPECT_TRUE(
+        loader.load(writeBytes("big.png", sig + ihdr(8192, 8192) + data + end), info, error))
+        << error;
+}
+
+// A music file saying zero channels once crashed the window's mixer at the title.
+TEST(SoundHeader, RefusesWhatTheMixerWouldRefuseOrDivideBy) {
+    using asset_bytes::wav;
+    std::string cut = wav(1);
+    cut.resize(30);  // inside the format chunk
+    std::string noData = wav(1);
+    noData.resize(44 - 8);
+    const std::pair<std::string, const char*> cases[] = {
+        {wav(1), nullptr},
+        {wav(2, 44100), nullptr},
+        {wav(1, 8000, 8), nullptr},
+        {wav(2, 48000, 32, 3), nullptr},  // IEEE float
+        {"OggS\0\x02 and the rest", nullptr},
+        {"ID3\x03 tags then frames", nullptr},
+        {wav(0), "0 channels"},
+        {wav(9), "9 channels"},
+        {wav(1, 0), "rate of 0 Hz"},
+        {wav(1, 8000, 0), "zero size"},
+        {wav(1, 8000, 12), "disagree"},
+        {wav(1, 8000, 16, 99), "encoding 99"},
+        {cut, "cut short"},
+        {noData, "without data"},
+        {std::string("RIFF\x04\0\0\0WAVE", 12), "without a format chunk"},
+        {"", "empty"},
+        {"plain text, no sound", "not a sound file"},
+    };
+    for (const auto& [bytes, problem] : cases) {
+        std::string error;
+        const bool ok = eng::SoundHeader::check(
+            reinterpret_cast<const unsigned char*>(bytes.data()), bytes.size(), error);
+        EXPECT_EQ(ok, problem == nullptr) << bytes.substr(0, 12) << ": " << error;
+        if (problem) {
+            EXPECT_NE(error.find(problem), std::string::npos) << error;
+        }
     }
 }
 
@@ -86,12 +147,14 @@ TEST(HeadlessTextMeasurer, AFontWithoutANameIsReportedOncePerRunNotPerLabel) {
     }
 }
 
-TEST(HeadlessAudio, AMissingOrEmptySoundIsReportedOnceAndTheRunGoesOn) {
+TEST(HeadlessAudio, ASoundTheMixerWouldRefuseIsReportedOnceAndTheRunGoesOn) {
     RunOptions o;
     o.store = TempStorePath();
     o.assets = folderOf(o.store) + "sounds";
     std::filesystem::create_directories(o.assets);
     std::ofstream(o.assets + "/silence.wav").close();
+    std::ofstream(o.assets + "/noise.wav") << "garbage, no header at all";
+    std::ofstream(o.assets + "/mono0.wav") << asset_bytes::wav(0);
     o.startScene = [] {
         eng::Scene* s = eng::Scene::create("Sounds");
         s->scheduleOnce("play", 0, [](float) {
@@ -99,17 +162,22 @@ TEST(HeadlessAudio, AMissingOrEmptySoundIsReportedOnceAndTheRunGoesOn) {
                 eng::Audio::instance().playEffect("no such sound.wav");
                 eng::Audio::instance().playBackgroundMusic("no such tune.mp3", true);
                 eng::Audio::instance().playEffect("silence.wav");
+                eng::Audio::instance().playEffect("noise.wav");
+                eng::Audio::instance().playBackgroundMusic("mono0.wav", false);
             }
         });
         return s;
     };
     const TraceView tv(runScript(o, "wait 0.1\n"));
     const auto errors = tv.all("error");
-    ASSERT_EQ(errors.size(), 3u);
+    ASSERT_EQ(errors.size(), 5u);
     EXPECT_NE(errors[0].str("text").find("no such sound.wav"), std::string::npos);
     EXPECT_NE(errors[1].str("text").find("no such tune.mp3"), std::string::npos);
     EXPECT_NE(errors[2].str("text").find("silence.wav"), std::string::npos);
-    EXPECT_EQ(tv.all("effect").size(), 4u);
+    EXPECT_NE(errors[3].str("text").find("noise.wav"), std::string::npos);
+    EXPECT_NE(errors[4].str("text").find("mono0.wav\": WAV header says 0 channels"),
+              std::string::npos);
+    EXPECT_EQ(tv.all("effect").size(), 6u);
 }
 
 TEST(HeadlessAudio, RecordsCallsInOrder) {

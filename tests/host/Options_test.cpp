@@ -26,6 +26,7 @@ TEST(Options, ReadsEveryOptionAndDefaults) {
         {{"--headless", "--assets", "pack", "--store", "s.txt", "--script", "a.txt",
           "--trace", "-"}, true, 1024, 768, 60, "pack", "s.txt", "a.txt", "-"},
         {{"--size", "1x1", "--size", "2048x1536"}, false, 2048, 1536, 60, assets, "", "", ""},
+        {{"--size", "8192x8192", "--fps", "1000"}, false, 8192, 8192, 1000, assets, "", "", ""},
     };
     // clang-format on
     for (const GoodLine& c : cases) {
@@ -45,11 +46,17 @@ TEST(Options, ReadsEveryOptionAndDefaults) {
 
 TEST(Options, RefusesBadCommandLinesWithAMessage) {
     const std::vector<std::vector<std::string>> cases = {
-        {"--size", "0x768"}, {"--size", "1024x0"}, {"--size", "-5x768"},   {"--size", "1024x-1"},
-        {"--size", "1024"},  {"--size", "x768"},   {"--size", "10.5x768"}, {"--size", "1024x768x2"},
-        {"--size", "axb"},   {"--size"},           {"--fps", "0"},         {"--fps", "-60"},
-        {"--fps", "sixty"},  {"--script"},         {"--trace", ""},        {"--window"},
-        {"script.txt"},
+        {"--size", "0x768"},    {"--size", "1024x0"},
+        {"--size", "-5x768"},   {"--size", "1024x-1"},
+        {"--size", "1024"},     {"--size", "x768"},
+        {"--size", "10.5x768"}, {"--size", "1024x768x2"},
+        {"--size", "axb"},      {"--size"},
+        {"--fps", "0"},         {"--fps", "-60"},
+        {"--fps", "sixty"},     {"--script"},
+        {"--trace", ""},        {"--window"},
+        {"script.txt"},         {"--size", "30000x30000"},
+        {"--size", "8193x768"}, {"--size", "1024x8193"},
+        {"--fps", "1001"},      {"--fps", "2147483647"},
     };
     for (const auto& args : cases) {
         std::string error;

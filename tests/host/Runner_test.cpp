@@ -5,6 +5,8 @@
 #include <sys/wait.h>
 
 #include <cstdio>
+#include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 
@@ -53,16 +55,44 @@ TEST(Runner, BadLineRunsNothing) {
     EXPECT_NE(tv.events()[0].str("text").find("line 3"), std::string::npos);
 }
 
-TEST(Runner, RefusesAnEmptyWindow) {
-    for (const auto& [w, h] : {std::pair{0, 768}, {1024, 0}, {-1, 768}}) {
+// 30000 x 30000 with a shot once took 15 GB before the renderer crashed.
+TEST(Runner, RefusesAWindowOrFrameRateOutsideItsLimits) {
+    struct Case {
+        int w, h, fps;
+    };
+    for (const Case c : {Case{0, 768, 60},
+                         {1024, 0, 60},
+                         {-1, 768, 60},
+                         {30000, 30000, 60},
+                         {8193, 768, 60},
+                         {1024, 768, 1001},
+                         {1024, 768, 0}}) {
         RunOptions o = freshOptions();
-        o.width = w;
-        o.height = h;
-        const RunResult r = runScript(o, "wait 1\n");
+        o.width = c.w;
+        o.height = c.h;
+        o.fps = c.fps;
+        const RunResult r = runScript(o, "wait 1\nshot big.png\n");
         EXPECT_EQ(r.exitStatus, 2);
         ASSERT_EQ(r.trace.size(), 1u);
         EXPECT_EQ(TraceView(r).events()[0].ev, "error");
     }
+}
+
+TEST(Runner, TheDefaultStoreFolderIsNotMadeByAStartWithoutWrites) {
+    char pattern[] = "/tmp/clueline-data-XXXXXX";
+    const std::string data = mkdtemp(pattern);
+    const char* saved = std::getenv("XDG_DATA_HOME");
+    const std::string keep = saved ? saved : "";
+    setenv("XDG_DATA_HOME", data.c_str(), 1);
+    RunOptions o;  // the default store
+    const RunResult r = runScript(o, "wait 3\ntap-node play.png\nwait 2\n");
+    if (saved)
+        setenv("XDG_DATA_HOME", keep.c_str(), 1);
+    else
+        unsetenv("XDG_DATA_HOME");
+    EXPECT_EQ(r.exitStatus, 0);
+    EXPECT_FALSE(std::filesystem::exists(data + "/clueline"));
+    std::filesystem::remove_all(data);
 }
 
 TEST(Runner, WaitCountsFramesAndGameTime) {

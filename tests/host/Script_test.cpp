@@ -105,3 +105,28 @@ TEST(Script, RefusesABadLineNamingIt) {
 }
 
 }  // namespace
+
+// Each number under 1e9 could still ask for years of frames in one script.
+TEST(Script, RefusesTotalsBeyondADayOrAMillionStepsAtTheLineThatGoesOver) {
+    struct Case {
+        const char* text;
+        int badLine;  // 0: accepted
+    };
+    const Case cases[] = {
+        {"wait 86399\nframe 1\n", 0},
+        {"drag 0 0 1 1 1000000\ndrag 0 0 1 1\n", 0},
+        {"wait 1e9\n", 1},
+        {"wait 86000\nframe 0.5\nwait 400\n", 3},
+        {"drag 0 0 1 1 600000\npinch 1 1 1 1 400001\n", 2},
+    };
+    for (const Case& c : cases) {
+        std::vector<ScriptCommand> commands;
+        std::string error;
+        const bool ok = Script::parse(c.text, commands, error);
+        EXPECT_EQ(ok, c.badLine == 0) << c.text << error;
+        if (c.badLine) {
+            EXPECT_EQ(error.rfind("line " + std::to_string(c.badLine) + ": the script's", 0), 0u)
+                << error;
+        }
+    }
+}

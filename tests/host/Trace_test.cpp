@@ -32,6 +32,23 @@ TEST(Trace, StampsEveryLineAndEscapesText) {
     EXPECT_EQ(log->get("text")->string, nasty);
 }
 
+// A script word with bytes from 0x80 up once went into the trace as it was.
+TEST(JsonObject, TextThatIsNotUtf8BecomesReplacementCharacters) {
+    const std::pair<std::string, std::string> cases[] = {
+        {"caf\xc3\xa9 \xe2\x82\xac \xf0\x9f\x94\x8d", "caf\xc3\xa9 \xe2\x82\xac \xf0\x9f\x94\x8d"},
+        {"a\x80"
+         "b",
+         "a\\ufffdb"},                                         // a lone continuation byte
+        {"\xff\xfe", "\\ufffd\\ufffd"},                        // never in UTF-8
+        {"\xc3", "\\ufffd"},                                   // cut short at the end
+        {"\xc0\xaf", "\\ufffd\\ufffd"},                        // an overlong '/'
+        {"\xed\xa0\x80", "\\ufffd\\ufffd\\ufffd"},             // a surrogate
+        {"\xf4\x90\x80\x80", "\\ufffd\\ufffd\\ufffd\\ufffd"},  // above U+10FFFF
+        {"\xe2\x82x", "\\ufffd\\ufffdx"},
+    };
+    for (const auto& [in, out] : cases) EXPECT_EQ(JsonObject::quote(in), '"' + out + '"') << in;
+}
+
 TEST(JsonObject, NumbersAreShortestAndPlain) {
     EXPECT_EQ(JsonObject::number(0.3f), "0.3");
     EXPECT_EQ(JsonObject::number(-0.0f), "0");

@@ -4,6 +4,7 @@
 #include <SDL2/SDL_mixer.h>
 #include <gtest/gtest.h>
 #include <sdl/SdlAudio.h>
+#include <sdl/SdlImageLoader.h>
 #include <sdl/WheelPinch.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -14,6 +15,7 @@
 #include <sstream>
 #include <vector>
 
+#include "support/AssetBytes.h"
 #include "support/TraceView.h"
 
 namespace fs = std::filesystem;
@@ -100,6 +102,37 @@ TEST(SdlAudio, PlaysMusicAndEffectsRecognisedByContent) {
         EXPECT_EQ(Mix_PlayingMusic(), 0);
     }
     unsetenv("SDL_AUDIODRIVER");
+}
+
+// Both once reached the mixer: the music's zero channels crashed it (SIGFPE),
+// the picture's size took gigabytes to decode.
+TEST(SdlBackends, RefuseAZeroChannelSoundAndAHugePictureBeforeDecoding) {
+    setenv("SDL_AUDIODRIVER", "dummy", 1);
+    const std::string dir = fs::temp_directory_path() / ("sdl_bad_" + std::to_string(getpid()));
+    fs::create_directories(dir);
+    std::ofstream(dir + "/mono0.mp3", std::ios::binary) << asset_bytes::wav(0);
+    std::ofstream(dir + "/huge.png", std::ios::binary)
+        << asset_bytes::kPngSignature + asset_bytes::ihdr(16000, 16000) + asset_bytes::idat(4, 4) +
+               asset_bytes::chunk("IEND", "");
+    std::ofstream(dir + "/small.png", std::ios::binary) << asset_bytes::png(3, 5);
+    {
+        eng::SdlAudio audio;
+        ASSERT_TRUE(audio.hasDevice());
+        audio.playMusic(dir + "/mono0.mp3", true);
+        EXPECT_EQ(Mix_PlayingMusic(), 0);
+        audio.playEffect(dir + "/mono0.mp3", false);
+        EXPECT_EQ(Mix_Playing(-1), 0);
+    }
+    unsetenv("SDL_AUDIODRIVER");
+    eng::SdlImageLoader images;
+    eng::ImageInfo info;
+    std::string error;
+    EXPECT_FALSE(images.load(dir + "/huge.png", info, error));
+    EXPECT_NE(error.find("larger than 8192"), std::string::npos) << error;
+    ASSERT_TRUE(images.load(dir + "/small.png", info, error)) << error;
+    EXPECT_EQ(info.width, 3);
+    EXPECT_EQ(info.height, 5);
+    fs::remove_all(dir);
 }
 
 bool onPath(const char* program) {

@@ -1,16 +1,15 @@
 #include "headless/HeadlessAudio.h"
 
 #include <engine/Log.h>
-
-#include <fstream>
+#include <engine/SoundHeader.h>
 
 namespace eng {
 
 void HeadlessAudio::checkFile(const char* what, const std::string& path) {
     if (checked_.count(path)) return;
-    std::ifstream in(path, std::ios::binary);
-    const bool readable = in && in.peek() != std::ifstream::traits_type::eof();
-    if (!readable) logError("cannot read %s \"%s\": missing or empty", what, path.c_str());
+    std::string bytes, error;
+    const bool readable = SoundHeader::checkFile(path, bytes, error);
+    if (!readable) logError("cannot play %s \"%s\": %s", what, path.c_str(), error.c_str());
     checked_.emplace(path, readable);
 }
 

@@ -10,8 +10,8 @@ namespace eng {
 
 // An audio device without sound: every call is recorded as one line
 // ("playMusic BGM.mp3 loop", "stopAllEffects", ...), oldest first. A sound
-// file that is missing or empty gets one error line, the first time it is
-// played, as a device that decodes it would give.
+// file the window's mixer would refuse (SoundHeader) gets one error line, the
+// first time it is played, as that device would give.
 class HeadlessAudio : public AudioDevice {
 public:
     void playMusic(const std::string& path, bool loop) override;

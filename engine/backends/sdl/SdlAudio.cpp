@@ -4,10 +4,8 @@
 #include <SDL_mixer.h>
 #include <dlfcn.h>
 
-#include <fstream>
-#include <iterator>
-
 #include "engine/Log.h"
+#include "engine/SoundHeader.h"
 
 namespace eng {
 
@@ -36,13 +34,6 @@ void quietAlsa() {
         return set != nullptr;
     }();
     (void)done;
-}
-
-bool readBytes(const std::string& path, std::vector<unsigned char>& out) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) return false;
-    out.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-    return true;
 }
 
 }  // namespace
@@ -84,8 +75,10 @@ void SdlAudio::freeMusic() {
 void SdlAudio::playMusic(const std::string& path, bool loop) {
     if (!open_) return;
     freeMusic();
-    if (!readBytes(path, musicBytes_)) {
-        logError("cannot read music \"%s\"", path.c_str());
+    std::string error;
+    if (!SoundHeader::checkFile(path, musicBytes_, error)) {
+        logError("cannot play music \"%s\": %s", path.c_str(), error.c_str());
+        musicBytes_.clear();
         return;
     }
     SDL_RWops* rw = SDL_RWFromConstMem(musicBytes_.data(), int(musicBytes_.size()));
@@ -114,10 +107,10 @@ void SdlAudio::resumeMusic() {
 Mix_Chunk* SdlAudio::effect(const std::string& path) {
     auto found = effects_.find(path);
     if (found != effects_.end()) return found->second;
-    std::vector<unsigned char> bytes;
+    std::string bytes, error;
     Mix_Chunk* chunk = nullptr;
-    if (!readBytes(path, bytes)) {
-        logError("cannot read sound \"%s\"", path.c_str());
+    if (!SoundHeader::checkFile(path, bytes, error)) {
+        logError("cannot play sound \"%s\": %s", path.c_str(), error.c_str());
     } else {
         SDL_RWops* rw = SDL_RWFromConstMem(bytes.data(), int(bytes.size()));
         chunk = rw ? Mix_LoadWAV_RW(rw, 1) : nullptr;

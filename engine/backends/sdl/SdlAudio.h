@@ -11,8 +11,9 @@ struct Mix_Chunk;
 namespace eng {
 
 // Sound through SDL2_mixer: one music stream, effects on channels of their
-// own. Files are recognised by their contents, not their names. Without an
-// audio device every call does nothing (one log line at start).
+// own. Files are recognised by their contents, not their names, and checked
+// (SoundHeader) before the mixer sees them. Without an audio device every
+// call does nothing (one log line at start).
 class SdlAudio : public AudioDevice {
 public:
     SdlAudio();
@@ -37,7 +38,7 @@ private:
 
     bool open_ = false;
     Mix_Music* music_ = nullptr;
-    std::vector<unsigned char> musicBytes_;      // the stream reads from these while it plays
+    std::string musicBytes_;                     // the stream reads from these while it plays
     std::map<std::string, Mix_Chunk*> effects_;  // decoded once; null: failed, reported
 };
 

@@ -31,6 +31,9 @@ public:
 
     // --- view
     bool hasView() const { return hasView_; }
+    // The largest side of a view or window a host may ask for, in pixels: as
+    // large as a picture may be.
+    static constexpr int kMaxViewSide = 8192;
     void setFrameSize(Size s);  // the view's frame; also the window size
     Size getWinSize() const { return winSize_; }
     Size getVisibleSize() const { return winSize_; }
@@ -48,6 +51,8 @@ public:
     uint8_t fadeBlackness() const;
 
     // --- time
+    // Refused, with a log line, while a switch is under way: a paused
+    // director would never finish the fade (a leaving screen's timer may ask).
     void pause();
     void resume();
     bool isPaused() const { return paused_; }

@@ -7,7 +7,10 @@
 // speed, speedVariance, gravityx, gravityy, sourcePositionVariancex/y,
 // startParticleSize, startParticleSizeVariance, finishParticleSize,
 // startColorRed/Green/Blue/Alpha, finishColorRed/Green/Blue/Alpha (0..1),
-// textureFileName. Particles live in the system's own space, so the system
+// textureFileName. A description is one effect: it gets at most 2000
+// particles and 10 s of emission (also where it asks for -1) and of particle
+// life, with one error line when it asked for more; setDuration may still
+// ask for ever. Particles live in the system's own space, so the system
 // moves and scales with its node. Random numbers come from a fixed seed per
 // system: runs repeat exactly.
 #include <string>
@@ -62,6 +65,7 @@ private:
     };
     float random01();      // deterministic, in [0, 1)
     float randomSigned();  // deterministic, in [-1, 1)
+    void capForAnEffect(const std::string& file);
     void emitFor(float dt);
     void emit();
     void ageParticles(float dt);

@@ -1,5 +1,6 @@
 #pragma once
 #include <cstdint>
+#include <functional>
 #include <vector>
 
 #include "engine/Touch.h"
@@ -11,9 +12,13 @@ class Menu;
 
 // Routes touches: menus claim first (last added first), layers get the
 // unclaimed ones as sets, in the order they entered the stage. During a fade
-// nothing is delivered, and a touch that began then is ignored to its end.
+// nothing is delivered, nor once a switch has been asked for, and a touch
+// that began then is ignored to its end.
+// At most kMaxFingers are down: a finger beyond them cancels the oldest one
+// still down (its end was lost), with one log line.
 class TouchDispatcher {
 public:
+    static constexpr size_t kMaxFingers = 10;
     void addMenu(Menu* m);
     void removeMenu(Menu* m);
     void addLayer(Layer* l);
@@ -24,7 +29,9 @@ public:
         int id;
         Vec2 view;
     };
-    void dispatch(const std::vector<Event>& events, bool blocked);
+    // blocked is asked before each run of one phase: a screen that asked to
+    // leave gets nothing more, also from the rest of the same events.
+    void dispatch(const std::vector<Event>& events, const std::function<bool()>& blocked);
     void dispatchBackKey();
     size_t touchesDown() const;
     void reset();
@@ -45,6 +52,7 @@ private:
     void continueRun(TouchPhase phase, const Event* first, const Event* last, bool blocked);
     void deliverToLayers(TouchPhase phase, const TouchSet& set, bool onlyBeganSet);
     Down* findDown(int id);
+    void cancelOldest();
     LayerEntry* findLayer(const Layer* l);
     void dropEnded();
 
@@ -53,7 +61,7 @@ private:
     std::vector<Down> down_;
     uint64_t run_ = 0;  // began runs so far
     // Reused between frames: a quiet frame allocates nothing.
-    TouchSet set_, layerSet_;
+    TouchSet set_, layerSet_, cancelledSet_;
     std::vector<Menu*> menuScratch_;
     std::vector<LayerEntry> layerScratch_;
     std::vector<int> endedIds_;

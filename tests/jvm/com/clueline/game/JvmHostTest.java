@@ -1,7 +1,9 @@
 package com.clueline.game;
 
+import java.nio.charset.StandardCharsets;
 import java.nio.file.Files;
 import java.nio.file.Path;
+import java.util.concurrent.TimeUnit;
 
 /**
  * Loads the native library into a real JVM and plays the start of the game
@@ -29,7 +31,34 @@ public final class JvmHostTest {
         GameActivity.nativeStep(FRAME);
     }
 
+    private static long count(String text, String part) {
+        return text.lines().filter(l -> l.contains(part)).count();
+    }
+
+    /** BadHostCalls in a JVM of its own: refused with a line each, no hang. */
+    private static void checkBadCalls() throws Exception {
+        Path java = Path.of(System.getProperty("java.home"), "bin", "java");
+        Path err = Files.createTempFile("clueline-jvm-bad", ".txt");
+        Process p = new ProcessBuilder(java.toString(),
+                "-Djava.library.path=" + System.getProperty("java.library.path"),
+                "-Dclueline.assets=" + System.getProperty("clueline.assets"),
+                "-cp", System.getProperty("java.class.path"), "com.clueline.game.BadHostCalls")
+                .redirectError(err.toFile()).start();
+        String out = new String(p.getInputStream().readAllBytes(), StandardCharsets.UTF_8);
+        boolean ended = p.waitFor(60, TimeUnit.SECONDS);
+        String log = Files.readString(err);
+        Files.deleteIfExists(err);
+        check(ended && p.exitValue() == 0 && out.contains("done"), "bad calls end the run normally");
+        check(out.contains("after refused sizes: []"), "a refused size starts nothing: " + out);
+        check(out.contains("after refused steps: [HelloWorld]"), "refused steps leave the title");
+        check(count(log, "nativeInit: surface") == 5, "five sizes refused, a line each");
+        check(count(log, "nativeStep: time step") == 5, "five steps refused, a line each");
+        check(count(log, "nativeTouch:") == 3, "three touches refused, a line each");
+        if (failures > 0) System.out.println(log);
+    }
+
     public static void main(String[] args) throws Exception {
+        checkBadCalls();
         Path store = Files.createTempDirectory("clueline-jvm").resolve("settings.txt");
         GameActivity.nativeSetPlatform(System.getProperty("clueline.assets"), store.toString());
 
