@@ -5,6 +5,7 @@
 #include "Quad.h"
 #include "engine/Log.h"
 #include "engine/Observer.h"
+#include "engine/ParticleSystem.h"
 #include "engine/Platform.h"
 #include "engine/Ref.h"
 #include "engine/Scene.h"
@@ -254,6 +255,7 @@ void Director::purge() {
     actions_ = ActionManager();
     touches_.reset();
     textures_.purge();
+    ParticleSystem::forgetDescriptions();
     queuedTouches_.clear();
     queuedBack_ = 0;
     foregroundListeners_.clear();
