@@ -225,24 +225,41 @@ TEST(ShotRun, ScriptedShotOfTheTitleScreenHasTheWindowSize) {
     fs::remove(options.store);
 }
 
-// Consecutive quads of one texture go to the device in one call.
-TEST(SdlRenderer, BatchesQuadsOfOneTexture) {
+// Consecutive quads of one texture go to the device in one call; an upright
+// rectangle of one colour is a copy of its own.
+TEST(SdlRenderer, BatchesSkewedQuadsAndCopiesUprightOnes) {
     eng::SdlOffscreen off;
     std::string error;
     ASSERT_TRUE(off.open(64, 64, error)) << error;
     eng::SdlRenderer& r = off.renderer();
-    const eng::DrawVertex quad[4] = {
-        {0, 0, 0, 1, {}}, {8, 0, 1, 1, {}}, {8, 8, 1, 0, {}}, {0, 8, 0, 0, {}}};
+    const eng::DrawVertex skewed[4] = {
+        {0, 0, 0, 1, {}}, {8, 0, 1, 1, {}}, {9, 8, 1, 0, {}}, {1, 8, 0, 0, {}}};
+    const eng::DrawVertex upright[4] = {{0, 0, 0, 1, {255, 0, 0, 128}},
+                                        {8, 0, 1, 1, {255, 0, 0, 128}},
+                                        {8, 8, 1, 0, {255, 0, 0, 128}},
+                                        {0, 8, 0, 0, {255, 0, 0, 128}}};
     r.beginFrame(eng::Size(64, 64));
-    for (int i = 0; i < 20; ++i) r.drawQuad(nullptr, quad);
+    for (int i = 0; i < 20; ++i) r.drawQuad(nullptr, skewed);
     r.endFrame();
-    EXPECT_EQ(r.geometryCalls(), 1);
+    EXPECT_EQ(r.drawCalls(), 1);
     r.beginFrame(eng::Size(64, 64));
-    r.drawQuad(nullptr, quad);
-    r.drawText("x", "Arial", 12, quad);
-    r.drawQuad(nullptr, quad);
+    r.drawQuad(nullptr, skewed);
+    r.drawText("x", "Arial", 12, skewed);
+    r.drawQuad(nullptr, skewed);
+    r.drawQuad(nullptr, upright);
+    r.drawQuad(nullptr, upright);
     r.endFrame();
-    EXPECT_EQ(r.geometryCalls(), 3);
+    EXPECT_EQ(r.drawCalls(), 5);
+    r.beginFrame(eng::Size(64, 64));
+    r.drawQuad(nullptr, upright);
+    r.drawQuad(nullptr, upright);
+    r.endFrame();
+    // Half-transparent red over black, in the bottom left 8 x 8 pixels.
+    SDL_Surface* s = off.surface();
+    Uint8 red = 0, green = 0, blue = 0;
+    SDL_GetRGB(static_cast<Uint32*>(s->pixels)[60 * s->w + 4], s->format, &red, &green, &blue);
+    EXPECT_NEAR(red, 191, 3);  // 128 twice over black: 128, then 128 + 127 / 2
+    EXPECT_EQ(green, 0);
 }
 
 TEST(SdlTextMeasurer, FindsArialOrItsStandInAndRefusesAnUnknownFont) {

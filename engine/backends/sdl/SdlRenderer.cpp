@@ -31,10 +31,50 @@ constexpr size_t kMaxTextLines = 256;
 // read past the picture for some sizes (a crash).
 constexpr int kQuadIndices[6] = {0, 1, 3, 1, 2, 3};
 
+// True when no pixel of the picture lets anything behind it show.
+bool isOpaque(const SDL_Surface* s) {
+    const SDL_PixelFormat* f = s->format;
+    if (SDL_HasColorKey(const_cast<SDL_Surface*>(s))) return false;
+    if (f->palette) {
+        for (int i = 0; i < f->palette->ncolors; ++i)
+            if (f->palette->colors[i].a != 255) return false;
+        return true;
+    }
+    if (!SDL_ISPIXELFORMAT_ALPHA(f->format)) return true;
+    if (f->BytesPerPixel != 4 || f->Amask == 0) return false;
+    for (int y = 0; y < s->h; ++y) {
+        const auto* row = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(s->pixels) +
+                                                          size_t(y) * size_t(s->pitch));
+        for (int x = 0; x < s->w; ++x)
+            if ((row[x] & f->Amask) != f->Amask) return false;
+    }
+    return true;
+}
+
+bool same(const SDL_Color& a, const Color4& b) {
+    return a.r == b.r && a.g == b.g && a.b == b.b && a.a == b.a;
+}
+
+// Corners bottom left, bottom right, top right, top left of an upright
+// rectangle, not mirrored, showing an upright part of the picture in one colour.
+bool isUprightRectangle(const DrawVertex q[4]) {
+    const bool shape = q[0].y == q[1].y && q[2].y == q[3].y && q[0].x == q[3].x &&
+                       q[1].x == q[2].x && q[1].x > q[0].x && q[3].y > q[0].y;
+    const bool picture = q[0].u == q[3].u && q[1].u == q[2].u && q[0].v == q[1].v &&
+                         q[2].v == q[3].v && q[1].u > q[0].u && q[0].v > q[3].v;
+    const Color4& c = q[0].color;
+    const SDL_Color first{c.r, c.g, c.b, c.a};
+    return shape && picture && same(first, q[1].color) && same(first, q[2].color) &&
+           same(first, q[3].color);
+}
+
 }  // namespace
 
-SdlRenderer::SdlRenderer(SDL_Renderer* renderer, SdlFonts& fonts)
-    : renderer_(renderer), fonts_(fonts), batch_(std::make_unique<Batch>()) {
+SdlRenderer::SdlRenderer(SDL_Renderer* renderer, SdlFonts& fonts, uint32_t targetFormat)
+    : renderer_(renderer),
+      fonts_(fonts),
+      batch_(std::make_unique<Batch>()),
+      targetFormat_(targetFormat) {
     batch_->vertices.reserve(4 * 256);
     batch_->indices.reserve(6 * 256);
 }
@@ -49,25 +89,25 @@ void SdlRenderer::beginFrame(const Size& drawingSize) {
     calls_ = 0;
     batchOpen_ = false;
     batch_->clear();
-    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
     SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
     SDL_RenderClear(renderer_);
 }
 
 void SdlRenderer::drawQuad(const Texture* tex, const DrawVertex quad[4]) {
-    SDL_Texture* texture = nullptr;
-    if (tex) {
-        if (!tex->valid()) return;
-        texture = deviceTexture(*tex);
-        if (!texture) return;
+    if (!tex) {
+        draw(nullptr, false, quad);
+        return;
     }
-    push(texture, quad);
+    if (!tex->valid()) return;
+    const DeviceTexture* device = deviceTexture(*tex);
+    if (device) draw(device->texture, device->opaque, quad);
 }
 
 void SdlRenderer::drawText(const std::string& text, const std::string& font, float size,
                            const DrawVertex quad[4]) {
     SDL_Texture* texture = textLine(text, font, size);
-    if (texture) push(texture, quad);
+    if (texture) draw(texture, false, quad);
 }
 
 void SdlRenderer::endFrame() {
@@ -82,12 +122,28 @@ void SdlRenderer::dropDeviceObjects() {
     for (auto& [tex, device] : textures_)
         if (device.texture) SDL_DestroyTexture(device.texture);
     textures_.clear();
-    for (auto& [path, surface] : decoded_)
-        if (surface) SDL_FreeSurface(surface);
-    decoded_.clear();
+    undecodable_.clear();
     for (auto& [key, line] : lines_)
         if (line.texture) SDL_DestroyTexture(line.texture);
     lines_.clear();
+}
+
+// Uploaded with its screen: the decoded pixels are not needed any more.
+void SdlRenderer::textureLoaded(Texture& tex) {
+    if (!tex.backendData) return;
+    DeviceTexture& device = textures_[&tex];
+    if (device.texture) SDL_DestroyTexture(device.texture);
+    device = DeviceTexture{};
+    upload(tex, static_cast<SDL_Surface*>(tex.backendData.get()), device);
+    if (device.texture) tex.backendData.reset();
+}
+
+void SdlRenderer::textureReleased(const Texture& tex) {
+    auto found = textures_.find(&tex);
+    if (found == textures_.end()) return;
+    if (batchTexture_ == found->second.texture) flush();
+    if (found->second.texture) SDL_DestroyTexture(found->second.texture);
+    textures_.erase(found);
 }
 
 bool SdlRenderer::savePng(const std::string& file, std::string& error) {
@@ -112,34 +168,49 @@ bool SdlRenderer::savePng(const std::string& file, std::string& error) {
     return ok;
 }
 
-SDL_Texture* SdlRenderer::deviceTexture(const Texture& tex) {
+// Uploaded the first time it is drawn, unless its load did it (a picture
+// from a loader that keeps no pixels, or loaded before this renderer).
+const SdlRenderer::DeviceTexture* SdlRenderer::deviceTexture(const Texture& tex) {
+    auto found = textures_.find(&tex);
+    if (found != textures_.end() && found->second.generation == tex.generation())
+        return found->second.texture ? &found->second : nullptr;
     DeviceTexture& device = textures_[&tex];
-    const void* data = tex.backendData.get();
-    if (device.texture && device.generation == tex.generation() && device.data == data &&
-        device.path == tex.path())
-        return device.texture;
-    // Drawn before with other contents (reloaded, or a new texture in an old
-    // texture's memory): upload again.
     if (device.texture) SDL_DestroyTexture(device.texture);
-    device = DeviceTexture{nullptr, tex.path(), data, tex.generation()};
-    SDL_Surface* surface =
-        data ? static_cast<SDL_Surface*>(tex.backendData.get()) : decodedByPath(tex.path());
-    if (!surface) return nullptr;
-    device.texture = SDL_CreateTextureFromSurface(renderer_, surface);
-    if (!device.texture) {
-        logError("cannot upload picture \"%s\": %s", tex.file().c_str(), SDL_GetError());
-        return nullptr;
+    device = DeviceTexture{};
+    if (tex.backendData) {
+        upload(tex, static_cast<SDL_Surface*>(tex.backendData.get()), device);
+    } else if (SDL_Surface* decoded = decode(tex.path())) {
+        upload(tex, decoded, device);
+        SDL_FreeSurface(decoded);
     }
-    SDL_SetTextureBlendMode(device.texture, SDL_BLENDMODE_BLEND);
-    return device.texture;
+    device.generation = tex.generation();
+    return device.texture ? &device : nullptr;
 }
 
-SDL_Surface* SdlRenderer::decodedByPath(const std::string& path) {
-    auto found = decoded_.find(path);
-    if (found != decoded_.end()) return found->second;
+// An opaque picture goes up in the target's format, so that drawing it
+// unscaled is a plain copy of rows.
+void SdlRenderer::upload(const Texture& tex, SDL_Surface* surface, DeviceTexture& device) {
+    device.generation = tex.generation();
+    device.opaque = isOpaque(surface);
+    device.width = surface->w;
+    device.height = surface->h;
+    SDL_Surface* converted = nullptr;
+    if (device.opaque && targetFormat_ != SDL_PIXELFORMAT_UNKNOWN &&
+        surface->format->format != targetFormat_)
+        converted = SDL_ConvertSurfaceFormat(surface, targetFormat_, 0);
+    device.texture = SDL_CreateTextureFromSurface(renderer_, converted ? converted : surface);
+    if (converted) SDL_FreeSurface(converted);
+    if (!device.texture)
+        logError("cannot upload picture \"%s\": %s", tex.file().c_str(), SDL_GetError());
+}
+
+SDL_Surface* SdlRenderer::decode(const std::string& path) {
+    if (undecodable_.count(path)) return nullptr;
     SDL_Surface* surface = IMG_Load(path.c_str());
-    if (!surface) logError("cannot decode picture \"%s\": %s", path.c_str(), IMG_GetError());
-    decoded_.emplace(path, surface);
+    if (!surface) {
+        logError("cannot decode picture \"%s\": %s", path.c_str(), IMG_GetError());
+        undecodable_.insert(path);
+    }
     return surface;
 }
 
@@ -178,6 +249,39 @@ void SdlRenderer::trimTextLines() {
     }
 }
 
+void SdlRenderer::draw(SDL_Texture* texture, bool opaque, const DrawVertex quad[4]) {
+    if (!copy(texture, opaque, quad)) push(texture, quad);
+}
+
+// An upright rectangle in one colour goes through SDL's blitter, which on the
+// software renderer is many times faster than two textured triangles.
+bool SdlRenderer::copy(SDL_Texture* texture, bool opaque, const DrawVertex quad[4]) {
+    if (!isUprightRectangle(quad)) return false;
+    flush();
+    const Color4& c = quad[0].color;
+    const SDL_FRect to{quad[0].x, height_ - quad[3].y, quad[1].x - quad[0].x,
+                       quad[3].y - quad[0].y};
+    const SDL_BlendMode blend = opaque && c.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND;
+    if (!texture) {
+        SDL_SetRenderDrawBlendMode(renderer_, blend);
+        SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, c.a);
+        SDL_RenderFillRectF(renderer_, &to);
+    } else {
+        int w = 0, h = 0;
+        SDL_QueryTexture(texture, nullptr, nullptr, &w, &h);
+        const SDL_Rect from{int(std::lround(quad[0].u * float(w))),
+                            int(std::lround(quad[3].v * float(h))),
+                            int(std::lround((quad[1].u - quad[0].u) * float(w))),
+                            int(std::lround((quad[0].v - quad[3].v) * float(h)))};
+        SDL_SetTextureBlendMode(texture, blend);
+        SDL_SetTextureColorMod(texture, c.r, c.g, c.b);
+        SDL_SetTextureAlphaMod(texture, c.a);
+        SDL_RenderCopyF(renderer_, texture, &from, &to);
+    }
+    ++calls_;
+    return true;
+}
+
 void SdlRenderer::push(SDL_Texture* texture, const DrawVertex quad[4]) {
     if (batchOpen_ && texture != batchTexture_) flush();
     batchOpen_ = true;
@@ -194,6 +298,14 @@ void SdlRenderer::push(SDL_Texture* texture, const DrawVertex quad[4]) {
 
 void SdlRenderer::flush() {
     if (batchOpen_ && !batch_->indices.empty()) {
+        // The vertices carry the colour; a copy may have left its own on the texture.
+        if (batchTexture_) {
+            SDL_SetTextureBlendMode(batchTexture_, SDL_BLENDMODE_BLEND);
+            SDL_SetTextureColorMod(batchTexture_, 255, 255, 255);
+            SDL_SetTextureAlphaMod(batchTexture_, 255);
+        } else {
+            SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+        }
         SDL_RenderGeometry(renderer_, batchTexture_, batch_->vertices.data(),
                            int(batch_->vertices.size()), batch_->indices.data(),
                            int(batch_->indices.size()));

@@ -47,7 +47,8 @@ bool SdlWindow::open(int width, int height, const std::string& title, std::strin
     }
     // The engine draws at the window size whatever the pixel density.
     SDL_RenderSetLogicalSize(sdlRenderer_, width, height);
-    renderer_ = std::make_unique<SdlRenderer>(sdlRenderer_, fonts_);
+    renderer_ =
+        std::make_unique<SdlRenderer>(sdlRenderer_, fonts_, SDL_GetWindowPixelFormat(window_));
     width_ = width;
     height_ = height;
     SDL_DisplayMode mode;
