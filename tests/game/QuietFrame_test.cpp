@@ -1,7 +1,10 @@
 // On the real screens, a frame in which no timer fires and nothing is created
 // allocates no memory: the scene picture's animation, the pan-and-zoom
-// layer's per-frame update and the pulses run on what set-up made.
+// layer's per-frame update and the pulses run on what set-up made. Drawn
+// frames count SDL's own allocations too (the software renderer's).
+#include <SDL.h>
 #include <gtest/gtest.h>
+#include <sdl/SdlOffscreen.h>
 
 #include <cstdlib>
 #include <new>
@@ -10,8 +13,10 @@
 #include "ScriptPlayer.h"
 #include "Trace.h"
 #include "levels/level1/LevelScene1.h"
+#include "levels/level1/Puzzle1.h"
 #include "shell/GameState.h"
 #include "shell/HelloWorld.h"
+#include "shell/LevelScene.h"
 #include "support/TraceView.h"
 
 // Counts heap allocations while g_counting is set. The replacement operators
@@ -27,13 +32,47 @@ void* operator new(std::size_t n) {
     if (void* p = std::malloc(n ? n : 1)) return p;
     throw std::bad_alloc();
 }
-void* operator new[](std::size_t n) { return operator new(n); }
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete[](void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
-void operator delete[](void* p, std::size_t) noexcept { std::free(p); }
+void* operator new[](std::size_t n) {
+    return operator new(n);
+}
+void operator delete(void* p) noexcept {
+    std::free(p);
+}
+void operator delete[](void* p) noexcept {
+    std::free(p);
+}
+void operator delete(void* p, std::size_t) noexcept {
+    std::free(p);
+}
+void operator delete[](void* p, std::size_t) noexcept {
+    std::free(p);
+}
 
 namespace {
+
+SDL_malloc_func g_sdlMalloc = nullptr;
+SDL_calloc_func g_sdlCalloc = nullptr;
+SDL_realloc_func g_sdlRealloc = nullptr;
+SDL_free_func g_sdlFree = nullptr;
+
+void* countedMalloc(size_t n) {
+    if (g_counting) ++g_allocations;
+    return g_sdlMalloc(n);
+}
+void* countedCalloc(size_t n, size_t size) {
+    if (g_counting) ++g_allocations;
+    return g_sdlCalloc(n, size);
+}
+void* countedRealloc(void* p, size_t n) {
+    if (g_counting) ++g_allocations;
+    return g_sdlRealloc(p, n);
+}
+
+void countSdlAllocations() {
+    if (g_sdlMalloc) return;
+    SDL_GetMemoryFunctions(&g_sdlMalloc, &g_sdlCalloc, &g_sdlRealloc, &g_sdlFree);
+    SDL_SetMemoryFunctions(countedMalloc, countedCalloc, countedRealloc, g_sdlFree);
+}
 
 constexpr float kFrame = 1.0f / 60;
 
@@ -42,12 +81,25 @@ eng::Scene* levelScene1WithBella() {
     return LevelScene1::scene();
 }
 
-// Plays `warmUp` seconds, then counts the allocations of `frames` frames.
-long allocationsAfter(eng::Scene* (*start)(), float warmUp, int frames) {
+// Plays `warmUp` seconds, then counts the allocations of `frames` frames;
+// drawn: each frame drawn by the software renderer at 1280 x 720.
+long allocationsAfter(eng::Scene* (*start)(), float warmUp, int frames, bool drawn = false) {
     RunOptions options;
     options.store = TempStorePath();
+    if (drawn) {
+        options.width = 1280;
+        options.height = 720;
+    }
     Trace trace([](const std::string&) {});
-    RunSession session(options, trace);
+    countSdlAllocations();
+    eng::SdlOffscreen offscreen;
+    std::string error;
+    if (drawn && !offscreen.open(options.width, options.height, error)) {
+        ADD_FAILURE() << error;
+        return -1;
+    }
+    RunSession session(options, trace,
+                       {nullptr, nullptr, nullptr, drawn ? &offscreen.renderer() : nullptr});
     ScriptPlayer player(trace, options.width, options.height, options.fps);
     player.start(start);
     for (float t = 0; t < warmUp; t += kFrame) player.runFrame(kFrame);
@@ -72,3 +124,11 @@ TEST(QuietFrame, HiddenObjectSceneBetweenClockTicksAllocatesNothing) {
 }
 
 }  // namespace
+
+// Drawn by the software renderer: pictures went up when their screens were
+// built, so a quiet frame of these screens allocates nothing either.
+TEST(QuietFrame, DrawnFramesOfTheTitleMapAndPuzzleAllocateNothing) {
+    EXPECT_EQ(allocationsAfter(&HelloWorld::scene, 2.6f, 30, true), 0);
+    EXPECT_EQ(allocationsAfter(&LevelScene::scene, 1.5f, 30, true), 0);
+    EXPECT_EQ(allocationsAfter(&Puzzle1::scene, 1.0f, 30, true), 0);
+}

@@ -3,6 +3,7 @@
 #include <SDL_image.h>
 #include <SDL_ttf.h>
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/Log.h"
@@ -55,6 +56,31 @@ bool same(const SDL_Color& a, const Color4& b) {
     return a.r == b.r && a.g == b.g && a.b == b.b && a.a == b.a;
 }
 
+// One axis of a copy: source pixels [from.x, from.x + from.w) onto
+// [to, to + toLength) of the target.
+struct Span {
+    struct {
+        int x, w;
+    } from;
+    float to, toLength;
+};
+
+// The source pixels that land inside [0, view) when [s0, s1) (picture
+// pixels) is drawn onto [d, d + length): whole pixels, the target part
+// clamped to the view. SDL's software renderer would otherwise scale the
+// whole picture into a temporary surface first whenever a scaled copy
+// crosses the target's edge.
+Span visiblePart(float s0, float s1, float d, float length, float view) {
+    const float scale = length / (s1 - s0);
+    const float first = s0 + std::max(0.0f, -d) / scale;
+    const float last = s1 - std::max(0.0f, d + length - view) / scale;
+    const int from = int(std::floor(first + 1e-3f));
+    const int to = int(std::ceil(last - 1e-3f));
+    const float start = std::max(0.0f, d + (float(from) - s0) * scale);
+    const float end = std::min(view, d + (float(to) - s0) * scale);
+    return {{from, to - from}, start, end - start};
+}
+
 // Corners bottom left, bottom right, top right, top left of an upright
 // rectangle, not mirrored, showing an upright part of the picture in one colour.
 bool isUprightRectangle(const DrawVertex q[4]) {
@@ -85,6 +111,8 @@ SdlRenderer::~SdlRenderer() {
 
 void SdlRenderer::beginFrame(const Size& drawingSize) {
     height_ = drawingSize.height;
+    viewW_ = drawingSize.width;
+    viewH_ = drawingSize.height;
     ++frame_;
     calls_ = 0;
     batchOpen_ = false;
@@ -269,14 +297,15 @@ bool SdlRenderer::copy(SDL_Texture* texture, bool opaque, const DrawVertex quad[
     } else {
         int w = 0, h = 0;
         SDL_QueryTexture(texture, nullptr, nullptr, &w, &h);
-        const SDL_Rect from{int(std::lround(quad[0].u * float(w))),
-                            int(std::lround(quad[3].v * float(h))),
-                            int(std::lround((quad[1].u - quad[0].u) * float(w))),
-                            int(std::lround((quad[0].v - quad[3].v) * float(h)))};
+        const Span x = visiblePart(quad[0].u * float(w), quad[1].u * float(w), to.x, to.w, viewW_);
+        const Span y = visiblePart(quad[3].v * float(h), quad[0].v * float(h), to.y, to.h, viewH_);
+        if (x.from.w <= 0 || y.from.w <= 0) return true;
+        const SDL_Rect from{x.from.x, y.from.x, x.from.w, y.from.w};
+        const SDL_FRect onto{x.to, y.to, x.toLength, y.toLength};
         SDL_SetTextureBlendMode(texture, blend);
         SDL_SetTextureColorMod(texture, c.r, c.g, c.b);
         SDL_SetTextureAlphaMod(texture, c.a);
-        SDL_RenderCopyF(renderer_, texture, &from, &to);
+        SDL_RenderCopyF(renderer_, texture, &from, &onto);
     }
     ++calls_;
     return true;

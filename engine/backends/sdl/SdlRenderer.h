@@ -89,7 +89,8 @@ private:
 
     SDL_Renderer* renderer_;
     SdlFonts& fonts_;
-    float height_ = 0;  // drawing height, for the flip
+    float height_ = 0;             // drawing height, for the flip
+    float viewW_ = 0, viewH_ = 0;  // the drawing area, pixels
     long frame_ = 0;
     int calls_ = 0, lastCalls_ = 0;
     SDL_Texture* batchTexture_ = nullptr;
