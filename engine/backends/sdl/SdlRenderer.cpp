@@ -31,6 +31,20 @@ constexpr size_t kMaxTextLines = 256;
 // renderer turns quads split along the other diagonal into scaled blits that
 // read past the picture for some sizes (a crash).
 constexpr int kQuadIndices[6] = {0, 1, 3, 1, 2, 3};
+// Frames a scaled blended picture keeps its drawn size before it is scaled once.
+constexpr int kSteadyFrames = 10;
+
+// The target's pixel layout with an alpha channel; unknown when it has none.
+Uint32 blendedFormat(Uint32 target) {
+    switch (target) {
+        case SDL_PIXELFORMAT_RGB888:
+            return SDL_PIXELFORMAT_ARGB8888;
+        case SDL_PIXELFORMAT_BGR888:
+            return SDL_PIXELFORMAT_ABGR8888;
+        default:
+            return SDL_PIXELFORMAT_UNKNOWN;
+    }
+}
 
 // True when no pixel of the picture lets anything behind it show.
 bool isOpaque(const SDL_Surface* s) {
@@ -124,18 +138,18 @@ void SdlRenderer::beginFrame(const Size& drawingSize) {
 
 void SdlRenderer::drawQuad(const Texture* tex, const DrawVertex quad[4]) {
     if (!tex) {
-        draw(nullptr, false, quad);
+        draw(nullptr, nullptr, quad);
         return;
     }
     if (!tex->valid()) return;
-    const DeviceTexture* device = deviceTexture(*tex);
-    if (device) draw(device->texture, device->opaque, quad);
+    DeviceTexture* device = deviceTexture(*tex);
+    if (device) draw(device->texture, device, quad);
 }
 
 void SdlRenderer::drawText(const std::string& text, const std::string& font, float size,
                            const DrawVertex quad[4]) {
     SDL_Texture* texture = textLine(text, font, size);
-    if (texture) draw(texture, false, quad);
+    if (texture) draw(texture, nullptr, quad);
 }
 
 void SdlRenderer::endFrame() {
@@ -147,8 +161,7 @@ void SdlRenderer::endFrame() {
 void SdlRenderer::dropDeviceObjects() {
     batch_->clear();
     batchOpen_ = false;
-    for (auto& [tex, device] : textures_)
-        if (device.texture) SDL_DestroyTexture(device.texture);
+    for (auto& [tex, device] : textures_) destroy(device);
     textures_.clear();
     undecodable_.clear();
     for (auto& [key, line] : lines_)
@@ -160,8 +173,7 @@ void SdlRenderer::dropDeviceObjects() {
 void SdlRenderer::textureLoaded(Texture& tex) {
     if (!tex.backendData) return;
     DeviceTexture& device = textures_[&tex];
-    if (device.texture) SDL_DestroyTexture(device.texture);
-    device = DeviceTexture{};
+    destroy(device);
     upload(tex, static_cast<SDL_Surface*>(tex.backendData.get()), device);
     if (device.texture) tex.backendData.reset();
 }
@@ -170,7 +182,7 @@ void SdlRenderer::textureReleased(const Texture& tex) {
     auto found = textures_.find(&tex);
     if (found == textures_.end()) return;
     if (batchTexture_ == found->second.texture) flush();
-    if (found->second.texture) SDL_DestroyTexture(found->second.texture);
+    destroy(found->second);
     textures_.erase(found);
 }
 
@@ -198,13 +210,12 @@ bool SdlRenderer::savePng(const std::string& file, std::string& error) {
 
 // Uploaded the first time it is drawn, unless its load did it (a picture
 // from a loader that keeps no pixels, or loaded before this renderer).
-const SdlRenderer::DeviceTexture* SdlRenderer::deviceTexture(const Texture& tex) {
+SdlRenderer::DeviceTexture* SdlRenderer::deviceTexture(const Texture& tex) {
     auto found = textures_.find(&tex);
     if (found != textures_.end() && found->second.generation == tex.generation())
         return found->second.texture ? &found->second : nullptr;
     DeviceTexture& device = textures_[&tex];
-    if (device.texture) SDL_DestroyTexture(device.texture);
-    device = DeviceTexture{};
+    destroy(device);
     if (tex.backendData) {
         upload(tex, static_cast<SDL_Surface*>(tex.backendData.get()), device);
     } else if (SDL_Surface* decoded = decode(tex.path())) {
@@ -216,16 +227,17 @@ const SdlRenderer::DeviceTexture* SdlRenderer::deviceTexture(const Texture& tex)
 }
 
 // An opaque picture goes up in the target's format, so that drawing it
-// unscaled is a plain copy of rows.
+// unscaled is a plain copy of rows; one with see-through pixels in the same
+// layout with alpha, which SDL blends fastest onto it.
 void SdlRenderer::upload(const Texture& tex, SDL_Surface* surface, DeviceTexture& device) {
     device.generation = tex.generation();
     device.opaque = isOpaque(surface);
     device.width = surface->w;
     device.height = surface->h;
+    const Uint32 format = device.opaque ? targetFormat_ : blendedFormat(targetFormat_);
     SDL_Surface* converted = nullptr;
-    if (device.opaque && targetFormat_ != SDL_PIXELFORMAT_UNKNOWN &&
-        surface->format->format != targetFormat_)
-        converted = SDL_ConvertSurfaceFormat(surface, targetFormat_, 0);
+    if (format != SDL_PIXELFORMAT_UNKNOWN && surface->format->format != format)
+        converted = SDL_ConvertSurfaceFormat(surface, format, 0);
     device.texture = SDL_CreateTextureFromSurface(renderer_, converted ? converted : surface);
     if (converted) SDL_FreeSurface(converted);
     if (!device.texture)
@@ -277,38 +289,90 @@ void SdlRenderer::trimTextLines() {
     }
 }
 
-void SdlRenderer::draw(SDL_Texture* texture, bool opaque, const DrawVertex quad[4]) {
-    if (!copy(texture, opaque, quad)) push(texture, quad);
+void SdlRenderer::draw(SDL_Texture* texture, DeviceTexture* device, const DrawVertex quad[4]) {
+    if (!copy(texture, device, quad)) push(texture, quad);
 }
 
 // An upright rectangle in one colour goes through SDL's blitter, which on the
 // software renderer is many times faster than two textured triangles.
-bool SdlRenderer::copy(SDL_Texture* texture, bool opaque, const DrawVertex quad[4]) {
+bool SdlRenderer::copy(SDL_Texture* texture, DeviceTexture* device, const DrawVertex quad[4]) {
     if (!isUprightRectangle(quad)) return false;
     flush();
     const Color4& c = quad[0].color;
     const SDL_FRect to{quad[0].x, height_ - quad[3].y, quad[1].x - quad[0].x,
                        quad[3].y - quad[0].y};
-    const SDL_BlendMode blend = opaque && c.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND;
+    const bool opaque = device && device->opaque && c.a == 255;
+    const SDL_BlendMode blend = opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND;
     if (!texture) {
-        SDL_SetRenderDrawBlendMode(renderer_, blend);
+        SDL_SetRenderDrawBlendMode(renderer_, c.a == 255 ? SDL_BLENDMODE_NONE : blend);
         SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, c.a);
         SDL_RenderFillRectF(renderer_, &to);
-    } else {
-        int w = 0, h = 0;
-        SDL_QueryTexture(texture, nullptr, nullptr, &w, &h);
-        const Span x = visiblePart(quad[0].u * float(w), quad[1].u * float(w), to.x, to.w, viewW_);
-        const Span y = visiblePart(quad[3].v * float(h), quad[0].v * float(h), to.y, to.h, viewH_);
-        if (x.from.w <= 0 || y.from.w <= 0) return true;
-        const SDL_Rect from{x.from.x, y.from.x, x.from.w, y.from.w};
-        const SDL_FRect onto{x.to, y.to, x.toLength, y.toLength};
-        SDL_SetTextureBlendMode(texture, blend);
-        SDL_SetTextureColorMod(texture, c.r, c.g, c.b);
-        SDL_SetTextureAlphaMod(texture, c.a);
-        SDL_RenderCopyF(renderer_, texture, &from, &onto);
+        ++calls_;
+        return true;
     }
+    int w = 0, h = 0;
+    SDL_QueryTexture(texture, nullptr, nullptr, &w, &h);
+    const Span x = visiblePart(quad[0].u * float(w), quad[1].u * float(w), to.x, to.w, viewW_);
+    const Span y = visiblePart(quad[3].v * float(h), quad[0].v * float(h), to.y, to.h, viewH_);
+    if (x.from.w <= 0 || y.from.w <= 0) return true;
+    SDL_Rect from{x.from.x, y.from.x, x.from.w, y.from.w};
+    SDL_FRect onto{x.to, y.to, x.toLength, y.toLength};
+    const ScaledKey key{from.x, from.y, from.w, from.h, int(onto.w), int(onto.h)};
+    if (key.toW <= 0 || key.toH <= 0) return true;  // less than a pixel: nothing to draw
+    const bool scaled = key.toW != from.w || key.toH != from.h;
+    if (device && !opaque && scaled) {
+        if (SDL_Texture* once = prescaled(texture, *device, key)) {
+            texture = once;
+            from = SDL_Rect{0, 0, key.toW, key.toH};
+            onto.w = float(key.toW);
+            onto.h = float(key.toH);
+        }
+    }
+    SDL_SetTextureBlendMode(texture, blend);
+    SDL_SetTextureColorMod(texture, c.r, c.g, c.b);
+    SDL_SetTextureAlphaMod(texture, c.a);
+    SDL_RenderCopyF(renderer_, texture, &from, &onto);
     ++calls_;
     return true;
+}
+
+// The picture part already scaled to the drawn size, made once it has been
+// drawn at that size for kSteadyFrames frames in a row (a picture being
+// scaled by an action is not cached, nor one drawn many times a frame).
+// Null: draw it scaled.
+SDL_Texture* SdlRenderer::prescaled(SDL_Texture* texture, DeviceTexture& device,
+                                    const ScaledKey& key) {
+    if (device.lastFrame == frame_) device.many = true;
+    device.steadyFrames =
+        device.lastKey == key && device.lastFrame == frame_ - 1 ? device.steadyFrames + 1 : 0;
+    device.lastKey = key;
+    device.lastFrame = frame_;
+    if (device.many) return nullptr;
+    if (device.scaled && device.scaledKey == key) return device.scaled;
+    if (device.steadyFrames < kSteadyFrames) return nullptr;
+    if (device.scaled) SDL_DestroyTexture(device.scaled);
+    device.scaled = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET,
+                                      key.toW, key.toH);
+    device.scaledKey = key;
+    if (!device.scaled) return nullptr;
+    SDL_Texture* target = SDL_GetRenderTarget(renderer_);
+    SDL_SetRenderTarget(renderer_, device.scaled);
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+    SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 0);
+    SDL_RenderClear(renderer_);
+    SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_NONE);
+    SDL_SetTextureColorMod(texture, 255, 255, 255);
+    SDL_SetTextureAlphaMod(texture, 255);
+    const SDL_Rect part{key.x, key.y, key.w, key.h};
+    SDL_RenderCopy(renderer_, texture, &part, nullptr);
+    SDL_SetRenderTarget(renderer_, target);
+    return device.scaled;
+}
+
+void SdlRenderer::destroy(DeviceTexture& device) {
+    if (device.texture) SDL_DestroyTexture(device.texture);
+    if (device.scaled) SDL_DestroyTexture(device.scaled);
+    device = DeviceTexture{};
 }
 
 void SdlRenderer::push(SDL_Texture* texture, const DrawVertex quad[4]) {

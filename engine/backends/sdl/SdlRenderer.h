@@ -51,11 +51,24 @@ public:
     int drawCalls() const { return lastCalls_; }
 
 private:
+    // A part of a picture at one drawn size (whole pixels).
+    struct ScaledKey {
+        int x = 0, y = 0, w = 0, h = 0;  // the part, picture pixels
+        int toW = 0, toH = 0;            // its drawn size
+        bool operator==(const ScaledKey&) const = default;
+    };
     struct DeviceTexture {
         SDL_Texture* texture = nullptr;
         unsigned generation = 0;
         bool opaque = false;  // every pixel's alpha is 255
         int width = 0, height = 0;
+        // Blended pictures drawn scaled at one size frame after frame (popup
+        // backdrops) are scaled once: blending unscaled is many times faster.
+        SDL_Texture* scaled = nullptr;
+        ScaledKey scaledKey, lastKey;
+        long lastFrame = 0;    // the frame lastKey was drawn in
+        int steadyFrames = 0;  // frames in a row drawn at lastKey
+        bool many = false;     // drawn more than once a frame (particles): never cached
     };
     struct TextKey {
         std::string text, font;
@@ -77,13 +90,15 @@ private:
         long lastFrame = 0;
     };
 
-    const DeviceTexture* deviceTexture(const Texture& tex);
+    DeviceTexture* deviceTexture(const Texture& tex);
     void upload(const Texture& tex, SDL_Surface* surface, DeviceTexture& device);
     SDL_Surface* decode(const std::string& path);
     SDL_Texture* textLine(const std::string& text, const std::string& font, float size);
     void trimTextLines();
-    void draw(SDL_Texture* texture, bool opaque, const DrawVertex quad[4]);
-    bool copy(SDL_Texture* texture, bool opaque, const DrawVertex quad[4]);
+    void draw(SDL_Texture* texture, DeviceTexture* device, const DrawVertex quad[4]);
+    bool copy(SDL_Texture* texture, DeviceTexture* device, const DrawVertex quad[4]);
+    SDL_Texture* prescaled(SDL_Texture* texture, DeviceTexture& device, const ScaledKey& key);
+    static void destroy(DeviceTexture& device);
     void push(SDL_Texture* texture, const DrawVertex quad[4]);
     void flush();
 
