@@ -50,11 +50,21 @@ eng::Scene* levelScene1WithBella() {
     return LevelScene1::scene();
 }
 
-const std::string BUSY_LEVEL_SCENE_1 =
+const std::string FIVE_FINDS_AND_A_HINT =
     "wait 1.5\n"
     "tap-node L1_objects_1.png\ntap-node L1_objects_2.png\ntap-node L1_objects_3.png\n"
     "tap-node L1_objects_4.png\ntap-node L1_objects_5.png\n"
-    "tap-node female-hint.png\nwait 0.5\ntap-node Pause.png\nwait 0.5\n";
+    "tap-node female-hint.png\nwait 0.5\n";
+const std::string PAUSE_POPUP = "tap-node Pause.png\nwait 0.5\n";
+
+// The pause popup opened and closed a hundred times first: closed popups
+// stay in the tree, scaled to zero.
+std::string hundredPopups() {
+    std::string s;
+    for (int i = 0; i < 100; ++i)
+        s += "tap-node Pause.png\nframe\ntap-node pause_Continue.png\nframe\n";
+    return s;
+}
 
 }  // namespace
 
@@ -63,7 +73,9 @@ const std::vector<BenchScreen>& BenchScreens() {
         {"Title", nullptr, fixed("wait 2.5\n")},
         {"LevelMap", &LevelScene::scene, fixed("wait 1.5\n")},
         {"PartnerChoice", &SelectOfficer::scene, fixed("wait 0.5\ntap-node bella_01.png\n")},
-        {"LevelScene1Busy", &levelScene1WithBella, fixed(BUSY_LEVEL_SCENE_1)},
+        {"LevelScene1Busy", &levelScene1WithBella, fixed(FIVE_FINDS_AND_A_HINT + PAUSE_POPUP)},
+        {"LevelScene1Busy100Popups", &levelScene1WithBella,
+         fixed(FIVE_FINDS_AND_A_HINT + hundredPopups() + PAUSE_POPUP)},
         {"Puzzle1", &Puzzle1::scene, fixed("wait 1.0\n")},
         {"Puzzle1Arrest", &Puzzle1::scene, &solvePuzzle1},
     };

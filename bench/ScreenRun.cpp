@@ -13,7 +13,8 @@ size_t countNodes(const eng::Node* n) {
 
 }  // namespace
 
-ScreenRun::ScreenRun(const BenchScreen& screen, int width, int height, bool drawn) {
+ScreenRun::ScreenRun(const BenchScreen& screen, int width, int height, bool drawn,
+                     std::function<void()> afterFrame) {
     options_.width = width;
     options_.height = height;
     options_.store = "/tmp/clueline_bench_" + std::to_string(getpid()) + ".store";
@@ -25,6 +26,7 @@ ScreenRun::ScreenRun(const BenchScreen& screen, int width, int height, bool draw
     if (!drawn) backends = {};
     session_ = std::make_unique<RunSession>(options_, trace_, backends);
     player_ = std::make_unique<ScriptPlayer>(trace_, width, height, options_.fps);
+    player_->afterFrame = std::move(afterFrame);
     player_->start(options_.startScene);
     player_->play(commands);
 }

@@ -7,6 +7,7 @@
 #include <sdl/SdlOffscreen.h>
 #include <sdl/SdlTextMeasurer.h>
 
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -17,8 +18,10 @@
 
 class ScreenRun {
 public:
-    // drawn false: no renderer, as the headless runner plays.
-    ScreenRun(const BenchScreen& screen, int width, int height, bool drawn);
+    // drawn false: no renderer, as the headless runner plays. afterFrame, when
+    // set, is called after every frame of the script.
+    ScreenRun(const BenchScreen& screen, int width, int height, bool drawn,
+              std::function<void()> afterFrame = nullptr);
     ~ScreenRun();
     ScreenRun(const ScreenRun&) = delete;
     ScreenRun& operator=(const ScreenRun&) = delete;

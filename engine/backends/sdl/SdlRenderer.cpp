@@ -66,10 +66,6 @@ bool isOpaque(const SDL_Surface* s) {
     return true;
 }
 
-bool same(const SDL_Color& a, const Color4& b) {
-    return a.r == b.r && a.g == b.g && a.b == b.b && a.a == b.a;
-}
-
 // One axis of a copy: source pixels [from.x, from.x + from.w) onto
 // [to, to + toLength) of the target.
 struct Span {
@@ -103,9 +99,7 @@ bool isUprightRectangle(const DrawVertex q[4]) {
     const bool picture = q[0].u == q[3].u && q[1].u == q[2].u && q[0].v == q[1].v &&
                          q[2].v == q[3].v && q[1].u > q[0].u && q[0].v > q[3].v;
     const Color4& c = q[0].color;
-    const SDL_Color first{c.r, c.g, c.b, c.a};
-    return shape && picture && same(first, q[1].color) && same(first, q[2].color) &&
-           same(first, q[3].color);
+    return shape && picture && q[1].color == c && q[2].color == c && q[3].color == c;
 }
 
 }  // namespace
