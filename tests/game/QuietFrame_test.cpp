@@ -81,9 +81,11 @@ eng::Scene* levelScene1WithBella() {
     return LevelScene1::scene();
 }
 
-// Plays `warmUp` seconds, then counts the allocations of `frames` frames;
-// drawn: each frame drawn by the software renderer at 1280 x 720.
-long allocationsAfter(eng::Scene* (*start)(), float warmUp, int frames, bool drawn = false) {
+// Plays `warmUp` seconds (and then the script), then counts the allocations
+// of `frames` frames; drawn: each frame drawn by the software renderer at
+// 1280 x 720.
+long allocationsAfter(eng::Scene* (*start)(), float warmUp, int frames, bool drawn = false,
+                      const std::string& script = {}) {
     RunOptions options;
     options.store = TempStorePath();
     if (drawn) {
@@ -103,6 +105,9 @@ long allocationsAfter(eng::Scene* (*start)(), float warmUp, int frames, bool dra
     ScriptPlayer player(trace, options.width, options.height, options.fps);
     player.start(start);
     for (float t = 0; t < warmUp; t += kFrame) player.runFrame(kFrame);
+    std::vector<ScriptCommand> commands;
+    if (!Script::parse(script, commands, error)) ADD_FAILURE() << error;
+    player.play(commands);
     g_allocations = 0;
     g_counting = true;
     for (int i = 0; i < frames; ++i) player.runFrame(kFrame);
@@ -131,4 +136,14 @@ TEST(QuietFrame, DrawnFramesOfTheTitleMapAndPuzzleAllocateNothing) {
     EXPECT_EQ(allocationsAfter(&HelloWorld::scene, 2.6f, 30, true), 0);
     EXPECT_EQ(allocationsAfter(&LevelScene::scene, 1.5f, 30, true), 0);
     EXPECT_EQ(allocationsAfter(&Puzzle1::scene, 1.0f, 30, true), 0);
+}
+
+// The busy scene: five finds sparkling on their thumbnails, a hint, the pause
+// popup over it all (the director paused, the sparkles frozen mid-flight).
+TEST(QuietFrame, DrawnBusySceneUnderThePausePopupAllocatesNothing) {
+    const std::string script =
+        "tap-node L1_objects_1.png\ntap-node L1_objects_2.png\ntap-node L1_objects_3.png\n"
+        "tap-node L1_objects_4.png\ntap-node L1_objects_5.png\ntap-node female-hint.png\n"
+        "wait 0.5\ntap-node Pause.png\nwait 0.5\n";
+    EXPECT_EQ(allocationsAfter(&levelScene1WithBella, 1.5f, 30, true, script), 0);
 }

@@ -295,6 +295,10 @@ bool SdlRenderer::copy(SDL_Texture* texture, DeviceTexture* device, const DrawVe
     const Color4& c = quad[0].color;
     const SDL_FRect to{quad[0].x, height_ - quad[3].y, quad[1].x - quad[0].x,
                        quad[3].y - quad[0].y};
+    if (device) {
+        if (device->drawnFrame == frame_) device->many = true;
+        device->drawnFrame = frame_;
+    }
     const bool opaque = device && device->opaque && c.a == 255;
     const SDL_BlendMode blend = opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND;
     if (!texture) {
@@ -322,6 +326,13 @@ bool SdlRenderer::copy(SDL_Texture* texture, DeviceTexture* device, const DrawVe
             onto.h = float(key.toH);
         }
     }
+    if (device && device->many) {
+        const bool tinted = c.r != 255 || c.g != 255 || c.b != 255;
+        const bool stretched = from.w != int(onto.w) || from.h != int(onto.h);
+        texture = forState(
+            texture, *device,
+            (opaque ? 0 : 1) | (tinted ? 2 : 0) | (c.a != 255 ? 4 : 0) | (stretched ? 8 : 0));
+    }
     SDL_SetTextureBlendMode(texture, blend);
     SDL_SetTextureColorMod(texture, c.r, c.g, c.b);
     SDL_SetTextureAlphaMod(texture, c.a);
@@ -336,7 +347,6 @@ bool SdlRenderer::copy(SDL_Texture* texture, DeviceTexture* device, const DrawVe
 // Null: draw it scaled.
 SDL_Texture* SdlRenderer::prescaled(SDL_Texture* texture, DeviceTexture& device,
                                     const ScaledKey& key) {
-    if (device.lastFrame == frame_) device.many = true;
     device.steadyFrames =
         device.lastKey == key && device.lastFrame == frame_ - 1 ? device.steadyFrames + 1 : 0;
     device.lastKey = key;
@@ -363,9 +373,36 @@ SDL_Texture* SdlRenderer::prescaled(SDL_Texture* texture, DeviceTexture& device,
     return device.scaled;
 }
 
+SDL_Texture* SdlRenderer::forState(SDL_Texture* texture, DeviceTexture& device, int state) {
+    if (device.firstState < 0) device.firstState = state;
+    if (state == device.firstState) return texture;
+    SDL_Texture*& twin = device.twins[state];
+    if (!twin) twin = copyOf(texture);
+    return twin ? twin : texture;
+}
+
+// A copy of the whole picture, alpha included.
+SDL_Texture* SdlRenderer::copyOf(SDL_Texture* texture) {
+    int w = 0, h = 0;
+    SDL_QueryTexture(texture, nullptr, nullptr, &w, &h);
+    SDL_Texture* copy =
+        SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, w, h);
+    if (!copy) return nullptr;
+    SDL_Texture* target = SDL_GetRenderTarget(renderer_);
+    SDL_SetRenderTarget(renderer_, copy);
+    SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_NONE);
+    SDL_SetTextureColorMod(texture, 255, 255, 255);
+    SDL_SetTextureAlphaMod(texture, 255);
+    SDL_RenderCopy(renderer_, texture, nullptr, nullptr);
+    SDL_SetRenderTarget(renderer_, target);
+    return copy;
+}
+
 void SdlRenderer::destroy(DeviceTexture& device) {
     if (device.texture) SDL_DestroyTexture(device.texture);
     if (device.scaled) SDL_DestroyTexture(device.scaled);
+    for (SDL_Texture* twin : device.twins)
+        if (twin) SDL_DestroyTexture(twin);
     device = DeviceTexture{};
 }
 

@@ -51,6 +51,8 @@ public:
     int drawCalls() const { return lastCalls_; }
 
 private:
+    // Blended or not, tinted or not, faded or not, scaled or not.
+    static constexpr int kCopyStates = 16;
     // A part of a picture at one drawn size (whole pixels).
     struct ScaledKey {
         int x = 0, y = 0, w = 0, h = 0;  // the part, picture pixels
@@ -67,8 +69,15 @@ private:
         SDL_Texture* scaled = nullptr;
         ScaledKey scaledKey, lastKey;
         long lastFrame = 0;    // the frame lastKey was drawn in
+        long drawnFrame = 0;   // the last frame it was drawn in
         int steadyFrames = 0;  // frames in a row drawn at lastKey
         bool many = false;     // drawn more than once a frame (particles): never cached
+        // SDL sets its blitter up again, allocating, whenever a picture's
+        // blending, tint or scaling switches on or off. A picture drawn many times a
+        // frame in several such states (fading particles) keeps a copy per
+        // state instead; firstState is the one drawn from texture itself.
+        int firstState = -1;
+        SDL_Texture* twins[kCopyStates] = {};
     };
     struct TextKey {
         std::string text, font;
@@ -98,6 +107,8 @@ private:
     void draw(SDL_Texture* texture, DeviceTexture* device, const DrawVertex quad[4]);
     bool copy(SDL_Texture* texture, DeviceTexture* device, const DrawVertex quad[4]);
     SDL_Texture* prescaled(SDL_Texture* texture, DeviceTexture& device, const ScaledKey& key);
+    SDL_Texture* forState(SDL_Texture* texture, DeviceTexture& device, int state);
+    SDL_Texture* copyOf(SDL_Texture* texture);
     static void destroy(DeviceTexture& device);
     void push(SDL_Texture* texture, const DrawVertex quad[4]);
     void flush();
