@@ -15,10 +15,8 @@ ActionManager& ActionManager::operator=(ActionManager&& other) noexcept {
     if (this == &other) return *this;
     for (Entry& e : entries_) e.action->release();
     entries_ = std::move(other.entries_);
-    running_ = std::move(other.running_);
     stepping_ = other.stepping_;
     other.entries_.clear();
-    other.running_.clear();
     return *this;
 }
 
@@ -43,13 +41,11 @@ void ActionManager::removeAllFromTarget(Node* target) {
 }
 
 void ActionManager::setTargetRunning(Node* target, bool running) {
-    auto it = std::find(running_.begin(), running_.end(), target);
-    if (running && it == running_.end()) running_.push_back(target);
-    if (!running && it != running_.end()) running_.erase(it);
+    if (target) target->actionsRun_ = running;
 }
 
-bool ActionManager::isRunning(const Node* target) const {
-    return std::find(running_.begin(), running_.end(), target) != running_.end();
+bool ActionManager::isRunning(const Node* target) {
+    return target->actionsRun_;
 }
 
 size_t ActionManager::countForTarget(const Node* target) const {

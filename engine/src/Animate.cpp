@@ -2,6 +2,7 @@
 #include <cmath>
 
 #include "engine/Action.h"
+#include "engine/Director.h"
 #include "engine/Log.h"
 #include "engine/Sprite.h"
 
@@ -12,8 +13,18 @@ Animation* Animation::create(std::vector<std::string> files, float delay, int lo
     a->files_ = std::move(files);
     a->delay_ = std::max(0.0f, delay);
     a->loops_ = std::max(1, loops);
+    TextureCache& cache = Director::instance().textureCache();
+    for (const std::string& file : a->files_) {
+        Texture* t = cache.addImage(file);
+        t->retain();
+        a->frames_.push_back(t);
+    }
     a->autorelease();
     return a;
+}
+
+Animation::~Animation() {
+    for (Texture* t : frames_) t->release();
 }
 
 Animate* Animate::create(Animation* animation) {

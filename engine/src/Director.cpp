@@ -5,6 +5,7 @@
 #include "Quad.h"
 #include "engine/Log.h"
 #include "engine/Observer.h"
+#include "engine/ParticleSystem.h"
 #include "engine/Platform.h"
 #include "engine/Ref.h"
 #include "engine/Scene.h"
@@ -92,6 +93,7 @@ void Director::applyPending() {
     running_ = incoming;
     if (pendingFade_ < 0) {
         if (old) leaveStage(old);
+        switchDone_ = true;
         incoming->onEnter();
         reportEntered(incoming, "now", 0);
         return;
@@ -131,6 +133,7 @@ void Director::finishFade() {
     Scene* old = outgoing_;
     outgoing_ = nullptr;
     if (old) leaveStage(old);
+    switchDone_ = true;
 }
 
 // --- time
@@ -212,7 +215,15 @@ void Director::mainLoop(float dt) {
     }
     drawScene();
     AutoreleasePool::instance().drain();
+    releasePicturesAfterSwitch();
     ++frames_;
+}
+
+// Once the screen that left is gone, so are the pictures only it used.
+void Director::releasePicturesAfterSwitch() {
+    if (!switchDone_) return;
+    switchDone_ = false;
+    textures_.removeUnusedTextures();
 }
 
 void Director::drawScene() {
@@ -260,6 +271,7 @@ void Director::purge() {
     actions_ = ActionManager();
     touches_.reset();
     textures_.purge();
+    ParticleSystem::forgetDescriptions();
     queuedTouches_.clear();
     queuedBack_ = 0;
     foregroundListeners_.clear();
@@ -269,6 +281,7 @@ void Director::purge() {
     fadeTotal_ = 0;
     fadeElapsed_ = 0;
     fadeFirstStep_ = false;
+    switchDone_ = false;
     paused_ = false;
     animating_ = true;
     ended_ = false;

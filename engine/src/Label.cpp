@@ -1,6 +1,7 @@
 #include "engine/Label.h"
 
 #include "Quad.h"
+#include "engine/Director.h"
 #include "engine/Platform.h"
 
 namespace eng {
@@ -35,7 +36,8 @@ void Label::draw(Renderer& r, const Affine& world, uint8_t opacity) {
     if (!fontFound_ || text_.empty()) return;
     DrawVertex quad[4];
     makeQuad(quad, world, getContentSize(), Rect(0, 0, 1, 1), tint(getColor(), opacity));
-    r.drawText(text_, font_, fontSize_, quad);
+    if (!quadOutsideView(quad, Director::instance().getWinSize()))
+        r.drawText(text_, font_, fontSize_, quad);
 }
 
 }  // namespace eng

@@ -44,7 +44,7 @@ void MenuItemImage::draw(Renderer& r, const Affine& world, uint8_t opacity) {
     if (!tex || !tex->valid()) return;
     DrawVertex quad[4];
     makeQuad(quad, world, getContentSize(), Rect(0, 0, 1, 1), tint(getColor(), opacity));
-    r.drawQuad(tex, quad);
+    drawQuadInView(r, tex, quad);
 }
 
 MenuItemImage::~MenuItemImage() {

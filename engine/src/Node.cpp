@@ -251,13 +251,15 @@ void Node::unscheduleUpdate() {
 
 // Opacity is a node's own: a dimmed button does not dim its lock, and a
 // transparent layer still shows the picture it holds.
+// A node scaled to zero shows nothing of itself or its children (closed
+// popups stay in the tree that way); a transparent one still shows them.
 void Node::visit(Renderer& r, const Affine& parent) {
-    if (!visible_) return;
+    if (!visible_ || scaleX_ == 0 || scaleY_ == 0) return;
     const Affine world = parent.concat(nodeToParentTransform());
     const std::vector<Node*>& kids = getChildren();
     size_t i = 0;
     for (; i < kids.size() && kids[i]->z_ < 0; ++i) kids[i]->visit(r, world);
-    draw(r, world, opacity_);
+    if (opacity_ > 0) draw(r, world, opacity_);
     for (; i < kids.size(); ++i) kids[i]->visit(r, world);
 }
 

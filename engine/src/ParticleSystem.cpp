@@ -10,7 +10,9 @@
 #include <numbers>
 #include <sstream>
 #include <string_view>
+#include <unordered_map>
 
+#include "Quad.h"
 #include "engine/Director.h"
 #include "engine/Log.h"
 #include "engine/Platform.h"
@@ -164,7 +166,40 @@ uint8_t toByte(float unit) {
     return uint8_t(std::clamp(unit, 0.0f, 1.0f) * 255 + 0.5f);
 }
 
+// A description file as read once per run: the parsed emitter, or why not.
+struct Description {
+    enum class State { Unreadable, Damaged, Parsed } state;
+    ParticleConfig config;
+};
+
+// By resolved path. Finds add emitters all through a scene; the file is read
+// and parsed the first time only.
+std::unordered_map<std::string, Description>& descriptions() {
+    static std::unordered_map<std::string, Description> cache;
+    return cache;
+}
+
+const Description& readDescription(const std::string& path) {
+    auto& cache = descriptions();
+    auto found = cache.find(path);
+    if (found != cache.end()) return found->second;
+    Description d{Description::State::Unreadable, {}};
+    std::ifstream in(path, std::ios::binary);
+    std::stringstream text;
+    if (in) text << in.rdbuf();
+    if (in) {
+        d.state = ParticleSystem::parseDescription(text.str(), d.config)
+                      ? Description::State::Parsed
+                      : Description::State::Damaged;
+    }
+    return cache.emplace(path, std::move(d)).first->second;
+}
+
 }  // namespace
+
+void ParticleSystem::forgetDescriptions() {
+    descriptions().clear();
+}
 
 bool ParticleSystem::parseDescription(const std::string& xml, ParticleConfig& out) {
     std::map<std::string, std::string> values;
@@ -205,17 +240,16 @@ bool ParticleSystem::initWithFile(const std::string& file) {
     setContentSize(Size(0, 0));
     const std::string path = Platform::current().resolve(file);
     if (path.empty()) return false;  // resolve has said why
-    std::ifstream in(path, std::ios::binary);
-    std::stringstream text;
-    if (in) text << in.rdbuf();
-    if (!in) {
+    const Description& d = readDescription(path);
+    if (d.state == Description::State::Unreadable) {
         logError("cannot read particle description \"%s\"", file.c_str());
         return false;
     }
-    if (!parseDescription(text.str(), config_)) {
+    if (d.state == Description::State::Damaged) {
         logError("cannot parse particle description \"%s\"", file.c_str());
         return false;
     }
+    config_ = d.config;
     capForAnEffect(file);
     particles_.resize(size_t(config_.maxParticles));
     if (!config_.texture.empty()) {
@@ -256,6 +290,8 @@ void ParticleSystem::update(float dt) {
         if (config_.duration >= 0 && elapsed_ >= config_.duration - kTimeSlack) active_ = false;
     }
     ageParticles(dt);
+    // Done and empty: nothing will change until it enters the stage again.
+    if (!active_ && count_ == 0) unscheduleUpdate();
 }
 
 void ParticleSystem::emitFor(float dt) {
@@ -315,7 +351,7 @@ void ParticleSystem::draw(Renderer& r, const Affine& world, uint8_t opacity) {
                                     {br.x, br.y, 1, 1, color},
                                     {tr.x, tr.y, 1, 0, color},
                                     {tl.x, tl.y, 0, 0, color}};
-        r.drawQuad(texture_, quad);
+        drawQuadInView(r, texture_, quad);
     }
 }
 

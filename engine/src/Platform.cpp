@@ -1,5 +1,8 @@
 #include "engine/Platform.h"
 
+#include <algorithm>
+#include <vector>
+
 #include "engine/Log.h"
 
 namespace eng {
@@ -19,7 +22,28 @@ bool staysInAssetFolder(const std::string& file) {
     return true;
 }
 
+std::vector<Renderer*>& liveRenderers() {
+    static std::vector<Renderer*> renderers;
+    return renderers;
+}
+
 }  // namespace
+
+Renderer::Renderer() {
+    liveRenderers().push_back(this);
+}
+
+Renderer::~Renderer() {
+    std::erase(liveRenderers(), this);
+}
+
+void Renderer::announceLoaded(Texture& tex) {
+    for (Renderer* r : liveRenderers()) r->textureLoaded(tex);
+}
+
+void Renderer::announceReleased(const Texture& tex) {
+    for (Renderer* r : liveRenderers()) r->textureReleased(tex);
+}
 
 Platform& Platform::current() {
     static Platform platform;

@@ -9,6 +9,13 @@ namespace eng {
 // of the picture shown as fractions (v = 0 at the picture's top).
 void makeQuad(DrawVertex out[4], const Affine& world, Size size, const Rect& uv, Color4 color);
 
+// True when the quad lies wholly outside the drawing area (0, 0)-(view):
+// such a quad is not handed to the renderer.
+bool quadOutsideView(const DrawVertex quad[4], Size view);
+
+// Hands the quad to the renderer unless it lies outside the window.
+void drawQuadInView(Renderer& r, const Texture* tex, const DrawVertex quad[4]);
+
 // The node colour with the drawn opacity.
 inline Color4 tint(const Color3& c, uint8_t opacity) {
     return {c.r, c.g, c.b, opacity};

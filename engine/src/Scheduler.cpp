@@ -73,13 +73,11 @@ void Scheduler::unscheduleUpdate(Node* target) {
 }
 
 void Scheduler::setTargetRunning(Node* target, bool running) {
-    auto it = std::find(running_.begin(), running_.end(), target);
-    if (running && it == running_.end()) running_.push_back(target);
-    if (!running && it != running_.end()) running_.erase(it);
+    if (target) target->timersRun_ = running;
 }
 
-bool Scheduler::isRunning(const Node* target) const {
-    return std::find(running_.begin(), running_.end(), target) != running_.end();
+bool Scheduler::isRunning(const Node* target) {
+    return target->timersRun_;
 }
 
 void Scheduler::step(float dt) {
@@ -139,6 +137,10 @@ size_t Scheduler::timerCount() const {
         n += std::count_if(list->begin(), list->end(), [](const Timer& t) { return t.alive; });
     }
     return n;
+}
+
+size_t Scheduler::updateCount() const {
+    return std::count_if(updates_.begin(), updates_.end(), [](const Update& u) { return u.alive; });
 }
 
 }  // namespace eng

@@ -45,7 +45,7 @@ void Sprite::draw(Renderer& r, const Affine& world, uint8_t opacity) {
     const Rect uv(rect_.minX() / w, rect_.minY() / h, rect_.size.width / w, rect_.size.height / h);
     DrawVertex quad[4];
     makeQuad(quad, world, getContentSize(), uv, tint(getColor(), opacity));
-    r.drawQuad(texture_, quad);
+    drawQuadInView(r, texture_, quad);
 }
 
 Sprite::~Sprite() {

@@ -5,6 +5,10 @@
 
 namespace eng {
 
+Texture::~Texture() {
+    Renderer::announceReleased(*this);
+}
+
 Texture* TextureCache::addImage(const std::string& file) {
     auto found = textures_.find(file);
     if (found != textures_.end()) return found->second;
@@ -32,24 +36,40 @@ bool TextureCache::load(Texture& t, std::string& error) {
     t.width_ = ok ? info.width : 0;
     t.height_ = ok ? info.height : 0;
     t.backendData = ok ? info.backendData : nullptr;
+    if (ok) Renderer::announceLoaded(t);
     return ok;
+}
+
+size_t TextureCache::bytesHeld() const {
+    size_t bytes = 0;
+    for (const auto& [file, t] : textures_) bytes += size_t(t->width()) * size_t(t->height()) * 4;
+    return bytes;
 }
 
 void TextureCache::reloadAllTextures() {
     for (auto& [file, t] : textures_) {
         if (t->path_.empty()) continue;
         const bool wasValid = t->valid();
+        ++t->generation_;
         std::string error;
         // A picture that failed before was reported then; only a new failure is.
         if (!load(*t, error) && wasValid)
             logError("cannot reload picture \"%s\": %s", file.c_str(), error.c_str());
-        ++t->generation_;
     }
 }
 
 void TextureCache::removeAllTextures() {
     for (auto& [file, t] : textures_) t->release();
     textures_.clear();
+}
+
+void TextureCache::removeUnusedTextures() {
+    std::erase_if(textures_, [](const auto& entry) {
+        Texture* t = entry.second;
+        if (t->referenceCount() > 1 || !t->valid()) return false;
+        t->release();
+        return true;
+    });
 }
 
 void TextureCache::purge() {

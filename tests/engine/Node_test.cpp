@@ -136,9 +136,38 @@ TEST_F(NodeTest, VisitDrawsNegativeZFirstHidesInvisibleAndKeepsOwnOpacity) {
     self->addChild(hidden, 2);
     Label* label = Label::create("hi", "Arial", 10);
     self->addChild(label, 3);
+    self->setPosition(100, 100);
     self->visit(platform.renderer, Affine());
     EXPECT_EQ(platform.renderer.frame, (std::vector<std::string>{"back.png 255", "self.png 128",
                                                                  "front.png 128", "text hi 255"}));
+}
+
+// What cannot show is not handed to the renderer: a subtree scaled to zero on
+// either axis, the own picture of a transparent node (not its children), and
+// pictures wholly outside the 1024 x 768 window (an edge touched counts as out).
+TEST_F(NodeTest, VisitSkipsWhatCannotShow) {
+    for (const char* name : {"a", "b", "c", "d", "e", "f"}) platform.images.add(name, 10, 10);
+    auto sprite = [](const char* name, Vec2 at) {
+        Sprite* s = Sprite::create(name);
+        s->setPosition(at);
+        return s;
+    };
+    Node* root = Node::create();
+    Sprite* collapsed = sprite("a", {100, 100});
+    collapsed->setScaleY(0);
+    collapsed->addChild(sprite("b", {5, 5}));
+    root->addChild(collapsed);
+    Sprite* clear = sprite("c", {200, 100});
+    clear->setOpacity(0);
+    clear->addChild(sprite("d", {5, 5}));
+    root->addChild(clear);
+    for (Vec2 out : {Vec2(-5, 100), Vec2(1029, 100), Vec2(300, -5), Vec2(300, 773)})
+        root->addChild(sprite("e", out));
+    for (Vec2 in : {Vec2(-4.5f, 100), Vec2(1028.5f, 100), Vec2(300, -4.5f), Vec2(300, 772.5f)})
+        root->addChild(sprite("f", in));
+    root->visit(platform.renderer, Affine());
+    EXPECT_EQ(platform.renderer.frame,
+              (std::vector<std::string>{"d 255", "f 255", "f 255", "f 255", "f 255"}));
 }
 
 TEST_F(NodeTest, LayersFillTheWindowAndAColourLayerDrawsItsColourAndOpacity) {

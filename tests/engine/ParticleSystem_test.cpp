@@ -163,6 +163,35 @@ TEST_F(ParticleSystemTest, EmitsForItsDurationFromEnterThenStops) {
         last = p->particleCount();
     }
     EXPECT_EQ(p->particleCount(), 0);
+    // Finished and empty: no per-frame update any more.
+    EXPECT_EQ(Director::instance().scheduler().updateCount(), 0u);
+}
+
+TEST_F(ParticleSystemTest, EndlessEmitterKeepsItsUpdate) {
+    write("sparkle.plist", kSparkle);
+    ParticleSystem* p = onStage("sparkle.plist");
+    p->setDuration(-1);
+    test::TestPlatform::frames(120);
+    EXPECT_TRUE(p->isActive());
+    EXPECT_EQ(Director::instance().scheduler().updateCount(), 1u);
+}
+
+// Read and parsed once per file for the run; a fresh run reads it again. A
+// damaged file is still reported by every emitter made from it.
+TEST_F(ParticleSystemTest, DescriptionIsReadOncePerRun) {
+    write("sparkle.plist", kSparkle);
+    write("broken.plist", "<plist>");
+    EXPECT_EQ(ParticleSystem::create("sparkle.plist")->config().maxParticles, 30);
+    EXPECT_TRUE(ParticleSystem::create("broken.plist")->config().texture.empty());
+    write("sparkle.plist", plist("<key>maxParticles</key><integer>7</integer>\n"));
+    write("broken.plist", kSparkle);
+    platform_.observer.lines.clear();
+    EXPECT_EQ(ParticleSystem::create("sparkle.plist")->config().maxParticles, 30);
+    EXPECT_TRUE(ParticleSystem::create("broken.plist")->config().texture.empty());
+    EXPECT_EQ(platform_.observer.with("error").size(), 1u);
+    Director::instance().purge();
+    EXPECT_EQ(ParticleSystem::create("sparkle.plist")->config().maxParticles, 7);
+    EXPECT_EQ(ParticleSystem::create("broken.plist")->config().maxParticles, 30);
 }
 
 TEST_F(ParticleSystemTest, SameDescriptionGivesTheSameParticles) {

@@ -1,7 +1,10 @@
 // On the real screens, a frame in which no timer fires and nothing is created
 // allocates no memory: the scene picture's animation, the pan-and-zoom
-// layer's per-frame update and the pulses run on what set-up made.
+// layer's per-frame update and the pulses run on what set-up made. Drawn
+// frames count SDL's own allocations too (the software renderer's).
+#include <SDL.h>
 #include <gtest/gtest.h>
+#include <sdl/SdlOffscreen.h>
 
 #include <cstdlib>
 #include <new>
@@ -12,6 +15,7 @@
 #include "levels/level1/Level1.h"
 #include "shell/GameState.h"
 #include "shell/HelloWorld.h"
+#include "shell/LevelScene.h"
 #include "support/TraceView.h"
 
 // Counts heap allocations while g_counting is set. The replacement operators
@@ -45,6 +49,30 @@ void operator delete[](void* p, std::size_t) noexcept {
 
 namespace {
 
+SDL_malloc_func g_sdlMalloc = nullptr;
+SDL_calloc_func g_sdlCalloc = nullptr;
+SDL_realloc_func g_sdlRealloc = nullptr;
+SDL_free_func g_sdlFree = nullptr;
+
+void* countedMalloc(size_t n) {
+    if (g_counting) ++g_allocations;
+    return g_sdlMalloc(n);
+}
+void* countedCalloc(size_t n, size_t size) {
+    if (g_counting) ++g_allocations;
+    return g_sdlCalloc(n, size);
+}
+void* countedRealloc(void* p, size_t n) {
+    if (g_counting) ++g_allocations;
+    return g_sdlRealloc(p, n);
+}
+
+void countSdlAllocations() {
+    if (g_sdlMalloc) return;
+    SDL_GetMemoryFunctions(&g_sdlMalloc, &g_sdlCalloc, &g_sdlRealloc, &g_sdlFree);
+    SDL_SetMemoryFunctions(countedMalloc, countedCalloc, countedRealloc, g_sdlFree);
+}
+
 constexpr float kFrame = 1.0f / 60;
 
 eng::Scene* levelScene1WithBella() {
@@ -52,15 +80,33 @@ eng::Scene* levelScene1WithBella() {
     return LevelScene1::scene();
 }
 
-// Plays `warmUp` seconds, then counts the allocations of `frames` frames.
-long allocationsAfter(eng::Scene* (*start)(), float warmUp, int frames) {
+// Plays `warmUp` seconds (and then the script), then counts the allocations
+// of `frames` frames; drawn: each frame drawn by the software renderer at
+// 1280 x 720.
+long allocationsAfter(eng::Scene* (*start)(), float warmUp, int frames, bool drawn = false,
+                      const std::string& script = {}) {
     RunOptions options;
     options.store = TempStorePath();
+    if (drawn) {
+        options.width = 1280;
+        options.height = 720;
+    }
     Trace trace([](const std::string&) {});
-    RunSession session(options, trace);
+    countSdlAllocations();
+    eng::SdlOffscreen offscreen;
+    std::string error;
+    if (drawn && !offscreen.open(options.width, options.height, error)) {
+        ADD_FAILURE() << error;
+        return -1;
+    }
+    RunSession session(options, trace,
+                       {nullptr, nullptr, nullptr, drawn ? &offscreen.renderer() : nullptr});
     ScriptPlayer player(trace, options.width, options.height, options.fps);
     player.start(start);
     for (float t = 0; t < warmUp; t += kFrame) player.runFrame(kFrame);
+    std::vector<ScriptCommand> commands;
+    if (!Script::parse(script, commands, error)) ADD_FAILURE() << error;
+    player.play(commands);
     g_allocations = 0;
     g_counting = true;
     for (int i = 0; i < frames; ++i) player.runFrame(kFrame);
@@ -82,3 +128,21 @@ TEST(QuietFrame, HiddenObjectSceneBetweenClockTicksAllocatesNothing) {
 }
 
 }  // namespace
+
+// Drawn by the software renderer: pictures went up when their screens were
+// built, so a quiet frame of these screens allocates nothing either.
+TEST(QuietFrame, DrawnFramesOfTheTitleMapAndPuzzleAllocateNothing) {
+    EXPECT_EQ(allocationsAfter(&HelloWorld::scene, 2.6f, 30, true), 0);
+    EXPECT_EQ(allocationsAfter(&LevelScene::scene, 1.5f, 30, true), 0);
+    EXPECT_EQ(allocationsAfter(&Puzzle1::scene, 1.0f, 30, true), 0);
+}
+
+// The busy scene: five finds sparkling on their thumbnails, a hint, the pause
+// popup over it all (the director paused, the sparkles frozen mid-flight).
+TEST(QuietFrame, DrawnBusySceneUnderThePausePopupAllocatesNothing) {
+    const std::string script =
+        "tap-node L1_objects_1.png\ntap-node L1_objects_2.png\ntap-node L1_objects_3.png\n"
+        "tap-node L1_objects_4.png\ntap-node L1_objects_5.png\ntap-node female-hint.png\n"
+        "wait 0.5\ntap-node Pause.png\nwait 0.5\n";
+    EXPECT_EQ(allocationsAfter(&levelScene1WithBella, 1.5f, 30, true, script), 0);
+}

@@ -201,6 +201,34 @@ TEST(RunnerExecutable, ExitsWithTwoOnBadInput) {
     EXPECT_NE(lines[0].find("line 2"), std::string::npos) << lines[0];
 }
 
+// The dynamic loader's list of the libraries it opened, for a headless run.
+std::string librariesLoaded(const std::string& script) {
+    const std::string file = writeTemp("libs.txt", script);
+    const std::string said = file + ".libs";
+    runExe("--headless --store \"" + TempStorePath() + "\" --script \"" + file +
+           "\" --trace /dev/null 2>\"" + said + "\"");
+    std::string libs;
+    for (const std::string& line : readLines(said))
+        if (line.find("calling init") != std::string::npos) libs += line + "\n";
+    return libs;
+}
+
+// A headless run opens no window, sound or font library; a shot brings in
+// what drawing needs.
+TEST(RunnerExecutable, HeadlessRunLoadsNoSdlUntilItTakesAShot) {
+    setenv("LD_DEBUG", "libs", 1);
+    const std::string plain = librariesLoaded("wait 1\ntap-node play.png\nwait 2\n");
+    const std::string shot = TempStorePath() + ".png";
+    const std::string drawn = librariesLoaded("wait 1\nshot \"" + shot + "\"\n");
+    unsetenv("LD_DEBUG");
+    EXPECT_NE(plain.find("libc.so"), std::string::npos) << plain;
+    for (const char* lib : {"libSDL2", "libSDL2_mixer", "libSDL2_ttf", "libfontconfig"})
+        EXPECT_EQ(plain.find(lib), std::string::npos) << lib;
+    EXPECT_NE(drawn.find("libSDL2"), std::string::npos) << drawn;
+    EXPECT_TRUE(std::ifstream(shot).good());
+    std::remove(shot.c_str());
+}
+
 TEST(RunnerExecutable, WritesTheSameTraceAsTheRunner) {
     const std::string script = "wait 0.25\ntap 512 384\ndump\n";
     const std::string scriptFile = writeTemp("play.txt", script);

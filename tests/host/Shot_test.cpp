@@ -225,24 +225,101 @@ TEST(ShotRun, ScriptedShotOfTheTitleScreenHasTheWindowSize) {
     fs::remove(options.store);
 }
 
-// Consecutive quads of one texture go to the device in one call.
-TEST(SdlRenderer, BatchesQuadsOfOneTexture) {
+// Consecutive quads of one texture go to the device in one call; an upright
+// rectangle of one colour is a copy of its own.
+TEST(SdlRenderer, BatchesSkewedQuadsAndCopiesUprightOnes) {
     eng::SdlOffscreen off;
     std::string error;
     ASSERT_TRUE(off.open(64, 64, error)) << error;
     eng::SdlRenderer& r = off.renderer();
+    const eng::DrawVertex skewed[4] = {
+        {0, 0, 0, 1, {}}, {8, 0, 1, 1, {}}, {9, 8, 1, 0, {}}, {1, 8, 0, 0, {}}};
+    const eng::DrawVertex upright[4] = {{0, 0, 0, 1, {255, 0, 0, 128}},
+                                        {8, 0, 1, 1, {255, 0, 0, 128}},
+                                        {8, 8, 1, 0, {255, 0, 0, 128}},
+                                        {0, 8, 0, 0, {255, 0, 0, 128}}};
+    r.beginFrame(eng::Size(64, 64));
+    for (int i = 0; i < 20; ++i) r.drawQuad(nullptr, skewed);
+    r.endFrame();
+    EXPECT_EQ(r.drawCalls(), 1);
+    r.beginFrame(eng::Size(64, 64));
+    r.drawQuad(nullptr, skewed);
+    r.drawText("x", "Arial", 12, skewed);
+    r.drawQuad(nullptr, skewed);
+    r.drawQuad(nullptr, upright);
+    r.drawQuad(nullptr, upright);
+    r.endFrame();
+    EXPECT_EQ(r.drawCalls(), 5);
+    r.beginFrame(eng::Size(64, 64));
+    r.drawQuad(nullptr, upright);
+    r.drawQuad(nullptr, upright);
+    r.endFrame();
+    // Half-transparent red over black, in the bottom left 8 x 8 pixels.
+    SDL_Surface* s = off.surface();
+    Uint8 red = 0, green = 0, blue = 0;
+    SDL_GetRGB(static_cast<Uint32*>(s->pixels)[60 * s->w + 4], s->format, &red, &green, &blue);
+    EXPECT_NEAR(red, 191, 3);  // 128 twice over black: 128, then 128 + 127 / 2
+    EXPECT_EQ(green, 0);
+}
+
+// The frame's pixels, top row first.
+std::vector<Uint32> pixelsOf(const SDL_Surface* s) {
+    const auto* first = static_cast<const Uint32*>(s->pixels);
+    return std::vector<Uint32>(first, first + s->w * s->h);
+}
+
+// A half-transparent picture drawn scaled at one size, frame after frame, is
+// scaled once and then blended unscaled: the frames keep their looks (the
+// blitters may round a colour or a column differently, nothing more).
+TEST(SdlRenderer, SteadyScaledPicturesLookTheSameEveryFrame) {
+    const fs::path dir =
+        fs::temp_directory_path() / ("clueline-scaled-" + std::to_string(getpid()));
+    fs::create_directories(dir);
+    SDL_Surface* art = SDL_CreateRGBSurfaceWithFormat(0, 8, 8, 32, SDL_PIXELFORMAT_RGBA32);
+    for (int y = 0; y < 8; ++y)
+        for (int x = 0; x < 8; ++x)
+            static_cast<Uint32*>(art->pixels)[y * 8 + x] =
+                SDL_MapRGBA(art->format, x < 4 ? 255 : 0, y < 4 ? 255 : 0, 40, 128);
+    ASSERT_EQ(IMG_SavePNG(art, (dir / "half.png").c_str()), 0);
+    SDL_FreeSurface(art);
+
+    eng::SdlOffscreen off;
+    std::string error;
+    ASSERT_TRUE(off.open(64, 48, error)) << error;
+    eng::HeadlessPlatform headless;
+    eng::Director::instance().purge();
+    headless.install(eng::Platform::current(), dir.string());
+    eng::Texture* half = eng::Director::instance().textureCache().addImage("half.png");
+    const eng::Color4 white{255, 255, 255, 255};
+    // 8 x 8 pixels onto 41 x 30, partly outside the left edge.
     const eng::DrawVertex quad[4] = {
-        {0, 0, 0, 1, {}}, {8, 0, 1, 1, {}}, {8, 8, 1, 0, {}}, {0, 8, 0, 0, {}}};
-    r.beginFrame(eng::Size(64, 64));
-    for (int i = 0; i < 20; ++i) r.drawQuad(nullptr, quad);
-    r.endFrame();
-    EXPECT_EQ(r.geometryCalls(), 1);
-    r.beginFrame(eng::Size(64, 64));
-    r.drawQuad(nullptr, quad);
-    r.drawText("x", "Arial", 12, quad);
-    r.drawQuad(nullptr, quad);
-    r.endFrame();
-    EXPECT_EQ(r.geometryCalls(), 3);
+        {-3, 5, 0, 1, white}, {38, 5, 1, 1, white}, {38, 35, 1, 0, white}, {-3, 35, 0, 0, white}};
+    eng::SdlRenderer& r = off.renderer();
+    auto frame = [&] {
+        r.beginFrame(eng::Size(64, 48));
+        r.drawQuad(half, quad);
+        r.endFrame();
+        return pixelsOf(off.surface());
+    };
+    // The middles of the picture's four quarters, and outside it.
+    const int samples[][2] = {{8, 20}, {28, 20}, {8, 36}, {28, 36}, {45, 20}, {8, 8}, {8, 46}};
+    auto near = [](Uint32 a, Uint32 b) {
+        for (int shift : {0, 8, 16})
+            if (std::abs(int(a >> shift & 0xff) - int(b >> shift & 0xff)) > 3) return false;
+        return true;
+    };
+    const std::vector<Uint32> first = frame();
+    EXPECT_NE(first[20 * 64 + 8], first[20 * 64 + 28]);  // red over green: drawn
+    EXPECT_EQ(first[20 * 64 + 45], 0u);
+    for (int i = 0; i < 20; ++i) {
+        const std::vector<Uint32> later = frame();
+        for (const auto& [x, y] : samples)
+            EXPECT_TRUE(near(later[y * 64 + x], first[y * 64 + x]))
+                << "frame " << i + 2 << " at " << x << "," << y;
+    }
+    eng::Director::instance().purge();
+    eng::Platform::current() = eng::Platform();
+    fs::remove_all(dir);
 }
 
 TEST(SdlTextMeasurer, FindsArialOrItsStandInAndRefusesAnUnknownFont) {

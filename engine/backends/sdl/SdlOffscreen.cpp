@@ -4,6 +4,13 @@
 
 namespace eng {
 
+namespace {
+
+// A desktop window's own format: pictures drawn into it need no conversion.
+constexpr Uint32 kFormat = SDL_PIXELFORMAT_RGB888;
+
+}  // namespace
+
 SdlOffscreen::~SdlOffscreen() {
     close();
 }
@@ -19,14 +26,14 @@ void SdlOffscreen::close() {
 
 bool SdlOffscreen::open(int width, int height, std::string& error) {
     close();
-    surface_ = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGBA32);
+    surface_ = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, kFormat);
     if (surface_) soft_ = SDL_CreateSoftwareRenderer(surface_);
     if (!soft_) {
         error = std::string("no offscreen renderer: ") + SDL_GetError();
         close();
         return false;
     }
-    renderer_ = std::make_unique<SdlRenderer>(soft_, fonts_);
+    renderer_ = std::make_unique<SdlRenderer>(soft_, fonts_, kFormat);
     width_ = width;
     height_ = height;
     return true;

@@ -10,7 +10,8 @@ struct SDL_Surface;
 
 namespace eng {
 
-// Drawing without a display: SDL's software renderer on an RGBA surface.
+// Drawing without a display: SDL's software renderer on a surface in a
+// window's native format (32-bit XRGB).
 class SdlOffscreen {
 public:
     ~SdlOffscreen();

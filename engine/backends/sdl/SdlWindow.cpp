@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <cstring>
 
 namespace eng {
 
@@ -53,6 +54,39 @@ double seconds() {
     return double(SDL_GetPerformanceCounter()) / double(SDL_GetPerformanceFrequency());
 }
 
+// A GL driver that rasterises on the processor (Mesa's llvmpipe on a machine
+// without a graphics card) draws the window several times slower than SDL's
+// own software renderer.
+bool rasterisesOnTheProcessor(SDL_Renderer* renderer) {
+    SDL_RendererInfo info;
+    if (SDL_GetRendererInfo(renderer, &info) != 0 || std::strncmp(info.name, "opengl", 6) != 0)
+        return false;
+    using GetString = const unsigned char* (*)(unsigned);
+    constexpr unsigned kGlRenderer = 0x1F01;
+    const auto getString = reinterpret_cast<GetString>(SDL_GL_GetProcAddress("glGetString"));
+    const auto* name = getString ? reinterpret_cast<const char*>(getString(kGlRenderer)) : nullptr;
+    if (!name) return false;
+    for (const char* soft : {"llvmpipe", "softpipe", "Software Rasterizer"})
+        if (std::strstr(name, soft)) return true;
+    return false;
+}
+
+// With a graphics card: its renderer, presenting at the display's rate.
+// Otherwise SDL's software renderer straight into the window (not through a
+// GL texture), paced by sleeping out the frame. A render driver named in the
+// environment is taken as it is.
+SDL_Renderer* createRenderer(SDL_Window* window) {
+    SDL_Renderer* r =
+        SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
+    if (r && !SDL_GetHint(SDL_HINT_RENDER_DRIVER) && rasterisesOnTheProcessor(r)) {
+        SDL_DestroyRenderer(r);
+        r = nullptr;
+    }
+    if (r) return r;
+    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+    return SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
+}
+
 }  // namespace
 
 SdlWindow::~SdlWindow() {
@@ -79,16 +113,15 @@ bool SdlWindow::open(int width, int height, const std::string& title, std::strin
         error = std::string("cannot open a window: ") + SDL_GetError();
         return false;
     }
-    sdlRenderer_ =
-        SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
-    if (!sdlRenderer_) sdlRenderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
+    sdlRenderer_ = createRenderer(window_);
     if (!sdlRenderer_) {
         error = std::string("cannot draw in the window: ") + SDL_GetError();
         return false;
     }
     // The engine draws at the window size whatever the pixel density.
     SDL_RenderSetLogicalSize(sdlRenderer_, width, height);
-    renderer_ = std::make_unique<SdlRenderer>(sdlRenderer_, fonts_);
+    renderer_ =
+        std::make_unique<SdlRenderer>(sdlRenderer_, fonts_, SDL_GetWindowPixelFormat(window_));
     width_ = width;
     height_ = height;
     SDL_DisplayMode mode;

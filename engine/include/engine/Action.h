@@ -13,6 +13,7 @@
 namespace eng {
 
 class Node;
+class Texture;
 
 class Action : public Ref {
 public:
@@ -109,14 +110,20 @@ private:
 // Numbered picture frames shown in turn, delay seconds each, loops times.
 class Animation : public Ref {
 public:
+    // The frames' pictures are loaded here, with the screen that makes the
+    // animation, and held while it lives.
     static Animation* create(std::vector<std::string> files, float delay, int loops);
     const std::vector<std::string>& files() const { return files_; }
     float delay() const { return delay_; }
     int loops() const { return loops_; }
 
+protected:
+    ~Animation() override;
+
 private:
     Animation() = default;
     std::vector<std::string> files_;
+    std::vector<Texture*> frames_;  // retained, one per file
     float delay_ = 0;
     int loops_ = 1;
 };

@@ -31,11 +31,10 @@ private:
         bool started;
         bool alive;
     };
-    bool isRunning(const Node* target) const;
+    static bool isRunning(const Node* target);
     void compact();
 
-    std::vector<Entry> entries_;        // in the order added
-    std::vector<const Node*> running_;  // targets on the stage
+    std::vector<Entry> entries_;  // in the order added
     bool stepping_ = false;
 };
 

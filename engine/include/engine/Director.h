@@ -94,6 +94,7 @@ private:
     void deliverInput();
     void stepFade(float dt);
     void finishFade();
+    void releasePicturesAfterSwitch();
 
     Size winSize_;
     bool hasView_ = false;
@@ -104,6 +105,7 @@ private:
     float fadeTotal_ = 0;
     double fadeElapsed_ = 0;
     bool fadeFirstStep_ = false;
+    bool switchDone_ = false;  // a scene left the stage this frame
     bool paused_ = false;
     bool animating_ = true;
     bool ended_ = false;

@@ -12,7 +12,9 @@
 namespace eng {
 
 class Action;
+class ActionManager;
 class Renderer;
+class Scheduler;
 
 class Node : public Ref {
 public:
@@ -121,6 +123,8 @@ protected:
     ~Node() override;
 
 private:
+    friend class ActionManager;
+    friend class Scheduler;
     void sortChildren() const;
 
     Vec2 position_;
@@ -132,6 +136,10 @@ private:
     Color3 color_;
     bool visible_ = true;
     bool running_ = false;
+    // Set by the scheduler and the action manager: whether this node's timers
+    // and actions count, read each frame instead of searching a list.
+    bool timersRun_ = false;
+    bool actionsRun_ = false;
     int z_ = 0;
     uint64_t arrival_ = 0;
     int id_ = 0;

@@ -54,6 +54,8 @@ public:
 
     // Reads a description; false when the file cannot be read or parsed.
     static bool parseDescription(const std::string& xml, ParticleConfig& out);
+    // Descriptions are read once per file and kept until this (a fresh run).
+    static void forgetDescriptions();
 
 protected:
     ~ParticleSystem() override;

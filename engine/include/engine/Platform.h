@@ -53,9 +53,14 @@ struct DrawVertex {
     Color4 color;
 };
 
+// Every live renderer hears of pictures loaded and released, so that it can
+// upload a picture when its screen is built and let it go with the picture.
 class Renderer {
 public:
-    virtual ~Renderer() = default;
+    Renderer();
+    virtual ~Renderer();
+    Renderer(const Renderer&) = delete;
+    Renderer& operator=(const Renderer&) = delete;
     virtual void beginFrame(const Size& drawingSize) = 0;
     // tex null: a solid quad of the vertex colours. Corners: bottom left,
     // bottom right, top right, top left.
@@ -66,6 +71,15 @@ public:
     virtual void endFrame() = 0;
     // The drawing surface was lost: drop every device object.
     virtual void dropDeviceObjects() = 0;
+    // A picture was (re)loaded: a renderer may upload it now and drop the
+    // decoded pixels it no longer needs.
+    virtual void textureLoaded(Texture& /*tex*/) {}
+    // A picture is about to be freed: let go of what was made from it.
+    virtual void textureReleased(const Texture& /*tex*/) {}
+
+    // Tells every live renderer.
+    static void announceLoaded(Texture& tex);
+    static void announceReleased(const Texture& tex);
 };
 
 class HostServices {

@@ -26,6 +26,7 @@ public:
     void setTargetRunning(Node* target, bool running);
     void step(float dt);
     size_t timerCount() const;
+    size_t updateCount() const;  // per-frame callbacks asked for and not withdrawn
 
 private:
     struct Timer {
@@ -44,7 +45,7 @@ private:
     };
     Timer* findAlive(const Node* target, const std::string& key);
     const Timer* findAlive(const Node* target, const std::string& key) const;
-    bool isRunning(const Node* target) const;
+    static bool isRunning(const Node* target);
     void stepUpdates(float dt);
     void stepTimers(float dt);
     void compact();
@@ -54,7 +55,6 @@ private:
     // vector it runs from move under it; they join timers_ after the step.
     std::vector<Timer> added_;
     std::vector<Update> updates_;
-    std::vector<const Node*> running_;  // targets on the stage
     bool stepping_ = false;
 };
 

@@ -24,6 +24,9 @@ public:
     std::shared_ptr<void> backendData;
     unsigned generation() const { return generation_; }
 
+protected:
+    ~Texture() override;
+
 private:
     friend class TextureCache;
     Texture() = default;
@@ -32,8 +35,8 @@ private:
     unsigned generation_ = 0;
 };
 
-// One texture per file for the whole run; each file is loaded once and
-// shared. Owned by the director.
+// One texture per file, loaded once and shared while anything uses it; after
+// a screen switch the pictures nobody holds are let go. Owned by the director.
 class TextureCache {
 public:
     // Never null: a missing or damaged file gives an invalid texture and one
@@ -42,9 +45,14 @@ public:
     // Reloads every texture in place (after the drawing surface was lost).
     void reloadAllTextures();
     void removeAllTextures();
+    // Lets go of every picture that only the cache holds. A picture that
+    // failed to load is kept, so that it is reported once per run.
+    void removeUnusedTextures();
     // A fresh run: no textures, no loads counted.
     void purge();
     size_t count() const { return textures_.size(); }
+    // Pixels of the pictures held, at 4 bytes each (benchmarks).
+    size_t bytesHeld() const;
     // Number of file loads performed since start (tests and benchmarks).
     size_t loadsPerformed() const { return loads_; }
     ~TextureCache();
