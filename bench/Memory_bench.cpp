@@ -89,12 +89,13 @@ long peakKbOfFreshRun(const std::string& filter) {
     return kb;
 }
 
-// Level 1 drawn in a process of its own, against the same process that
-// plays nothing.
-void BM_PeakMemoryOfLevel1Drawn(benchmark::State& state) {
+// A play-through drawn in a process of its own, against the same process
+// that plays nothing: level 1, and the whole game (goal: at most 1.5 times
+// level 1's).
+void peakMemoryDrawn(benchmark::State& state, const std::string& once) {
     long playedKb = 0, idleKb = 0;
     for (auto _ : state) {
-        playedKb = peakKbOfFreshRun("^PlayLevel1DrawnOnce");
+        playedKb = peakKbOfFreshRun("^" + once);
         idleKb = peakKbOfFreshRun("^NoSuchBenchmark$");
     }
     if (playedKb == 0) {
@@ -104,14 +105,24 @@ void BM_PeakMemoryOfLevel1Drawn(benchmark::State& state) {
     state.counters["peak_rss_MB"] = double(playedKb) / 1024;
     state.counters["idle_rss_MB"] = double(idleKb) / 1024;
 }
+void BM_PeakMemoryOfLevel1Drawn(benchmark::State& state) {
+    peakMemoryDrawn(state, "PlayLevel1DrawnOnce/");
+}
 BENCHMARK(BM_PeakMemoryOfLevel1Drawn)->Iterations(1)->Unit(benchmark::kMillisecond);
+void BM_PeakMemoryOfWholeGameDrawn(benchmark::State& state) {
+    peakMemoryDrawn(state, "PlayWholeGameDrawnOnce/");
+}
+BENCHMARK(BM_PeakMemoryOfWholeGameDrawn)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 const bool playOnceRegistered = [] {
     if (!getenv(kPlayOnce)) return false;
-    benchmark::RegisterBenchmark("PlayLevel1DrawnOnce", [](benchmark::State& state) {
-        const BenchScreen level = wholeLevel("level1.txt");
-        for (auto _ : state) ScreenRun run(level, 1280, 720, true);
-    })->Iterations(1);
+    for (const auto& [name, script] : {std::pair{"PlayLevel1DrawnOnce", "level1.txt"},
+                                       std::pair{"PlayWholeGameDrawnOnce", "whole_game.txt"}}) {
+        const BenchScreen level = wholeLevel(script);
+        benchmark::RegisterBenchmark(name, [level](benchmark::State& state) {
+            for (auto _ : state) ScreenRun run(level, 1280, 720, true);
+        })->Iterations(1);
+    }
     return true;
 }();
 

@@ -81,4 +81,9 @@ void BM_HeadlessLevel1(benchmark::State& state) {
 }
 BENCHMARK(BM_HeadlessLevel1)->Unit(benchmark::kMillisecond)->UseRealTime();
 
+void BM_HeadlessWholeGame(benchmark::State& state) {
+    playLevels(state, "whole_game.txt");
+}
+BENCHMARK(BM_HeadlessWholeGame)->Unit(benchmark::kMillisecond)->UseRealTime();
+
 }  // namespace
