@@ -10,9 +10,9 @@
 #include <cstring>
 #include <vector>
 
-#include "AllocationCounter.h"
 #include "BenchScreens.h"
 #include "ScreenRun.h"
+#include "support/counting/AllocationCounter.h"
 
 namespace {
 
@@ -44,16 +44,16 @@ double frameCopyMs(int w, int h) {
 long steadyFrameAllocations(ScreenRun& run) {
     std::vector<long> perFrame;
     for (int i = 0; i < kCountedFrames; ++i) {
-        bench::startCountingAllocations();
+        StartCountingAllocations();
         run.frame();
-        perFrame.push_back(bench::stopCountingAllocations());
+        perFrame.push_back(StopCountingAllocations());
     }
     std::nth_element(perFrame.begin(), perFrame.begin() + kCountedFrames / 2, perFrame.end());
     return perFrame[kCountedFrames / 2];
 }
 
 void drawScreen(benchmark::State& state, const BenchScreen& screen, int w, int h) {
-    bench::installSdlAllocationCounter();
+    CountSdlAllocations();
     ScreenRun run(screen, w, h, true);
     if (!run.error().empty()) {
         state.SkipWithError(run.error().c_str());

@@ -5,8 +5,6 @@
 
 #include <algorithm>
 #include <chrono>
-#include <cstdlib>
-#include <new>
 
 #include "RecorderLayer.h"
 #include "TestPlatform.h"
@@ -14,35 +12,7 @@
 #include "engine/Menu.h"
 #include "engine/MenuItemImage.h"
 #include "engine/Sprite.h"
-
-// Counts heap allocations while g_countAllocations is set. The replacement
-// operators pair malloc with free themselves, which GCC cannot see.
-#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
-namespace {
-bool g_countAllocations = false;
-long g_allocations = 0;
-}  // namespace
-
-void* operator new(std::size_t n) {
-    if (g_countAllocations) ++g_allocations;
-    if (void* p = std::malloc(n ? n : 1)) return p;
-    throw std::bad_alloc();
-}
-void* operator new[](std::size_t n) {
-    return operator new(n);
-}
-void operator delete(void* p) noexcept {
-    std::free(p);
-}
-void operator delete[](void* p) noexcept {
-    std::free(p);
-}
-void operator delete(void* p, std::size_t) noexcept {
-    std::free(p);
-}
-void operator delete[](void* p, std::size_t) noexcept {
-    std::free(p);
-}
+#include "support/counting/AllocationCounter.h"
 
 namespace eng::test {
 namespace {
@@ -341,11 +311,9 @@ TEST_F(DirectorTest, AQuietFrameAllocatesNothing) {
     platform.renderer.record = false;
     TestPlatform::frames(3);
     const long quads = platform.renderer.quads;
-    g_allocations = 0;
-    g_countAllocations = true;
+    StartCountingAllocations();
     TestPlatform::frames(10);
-    g_countAllocations = false;
-    EXPECT_EQ(g_allocations, 0);
+    EXPECT_EQ(StopCountingAllocations(), 0);
     EXPECT_EQ(platform.renderer.quads - quads, 20);  // the sprite and the button, drawn
 }
 

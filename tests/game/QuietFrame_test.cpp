@@ -2,12 +2,8 @@
 // allocates no memory: the scene picture's animation, the pan-and-zoom
 // layer's per-frame update and the pulses run on what set-up made. Drawn
 // frames count SDL's own allocations too (the software renderer's).
-#include <SDL.h>
 #include <gtest/gtest.h>
 #include <sdl/SdlOffscreen.h>
-
-#include <cstdlib>
-#include <new>
 
 #include "RunSession.h"
 #include "ScriptPlayer.h"
@@ -17,61 +13,9 @@
 #include "shell/HelloWorld.h"
 #include "shell/LevelScene.h"
 #include "support/TraceView.h"
-
-// Counts heap allocations while g_counting is set. The replacement operators
-// pair malloc with free themselves, which GCC cannot see.
-#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
-namespace {
-bool g_counting = false;
-long g_allocations = 0;
-}  // namespace
-
-void* operator new(std::size_t n) {
-    if (g_counting) ++g_allocations;
-    if (void* p = std::malloc(n ? n : 1)) return p;
-    throw std::bad_alloc();
-}
-void* operator new[](std::size_t n) {
-    return operator new(n);
-}
-void operator delete(void* p) noexcept {
-    std::free(p);
-}
-void operator delete[](void* p) noexcept {
-    std::free(p);
-}
-void operator delete(void* p, std::size_t) noexcept {
-    std::free(p);
-}
-void operator delete[](void* p, std::size_t) noexcept {
-    std::free(p);
-}
+#include "support/counting/AllocationCounter.h"
 
 namespace {
-
-SDL_malloc_func g_sdlMalloc = nullptr;
-SDL_calloc_func g_sdlCalloc = nullptr;
-SDL_realloc_func g_sdlRealloc = nullptr;
-SDL_free_func g_sdlFree = nullptr;
-
-void* countedMalloc(size_t n) {
-    if (g_counting) ++g_allocations;
-    return g_sdlMalloc(n);
-}
-void* countedCalloc(size_t n, size_t size) {
-    if (g_counting) ++g_allocations;
-    return g_sdlCalloc(n, size);
-}
-void* countedRealloc(void* p, size_t n) {
-    if (g_counting) ++g_allocations;
-    return g_sdlRealloc(p, n);
-}
-
-void countSdlAllocations() {
-    if (g_sdlMalloc) return;
-    SDL_GetMemoryFunctions(&g_sdlMalloc, &g_sdlCalloc, &g_sdlRealloc, &g_sdlFree);
-    SDL_SetMemoryFunctions(countedMalloc, countedCalloc, countedRealloc, g_sdlFree);
-}
 
 constexpr float kFrame = 1.0f / 60;
 
@@ -92,7 +36,7 @@ long allocationsAfter(eng::Scene* (*start)(), float warmUp, int frames, bool dra
         options.height = 720;
     }
     Trace trace([](const std::string&) {});
-    countSdlAllocations();
+    CountSdlAllocations();
     eng::SdlOffscreen offscreen;
     std::string error;
     if (drawn && !offscreen.open(options.width, options.height, error)) {
@@ -107,11 +51,9 @@ long allocationsAfter(eng::Scene* (*start)(), float warmUp, int frames, bool dra
     std::vector<ScriptCommand> commands;
     if (!Script::parse(script, commands, error)) ADD_FAILURE() << error;
     player.play(commands);
-    g_allocations = 0;
-    g_counting = true;
+    StartCountingAllocations();
     for (int i = 0; i < frames; ++i) player.runFrame(kFrame);
-    g_counting = false;
-    return g_allocations;
+    return StopCountingAllocations();
 }
 
 TEST(QuietFrame, TitleWhileItsButtonPulsesAllocatesNothing) {
