@@ -3,8 +3,9 @@
 #include <array>
 #include <cstdint>
 #include <cstring>
-#include <fstream>
 #include <string_view>
+
+#include "WholeFile.h"
 
 namespace eng {
 
@@ -142,25 +143,9 @@ bool PngHeader::read(const unsigned char* bytes, size_t size, PngHeader& out, st
 
 bool PngHeader::readFile(const std::string& path, PngHeader& out, std::string& error,
                          std::string* bytes) {
-    std::ifstream in(path, std::ios::binary | std::ios::ate);
-    if (!in) {
-        error = "cannot open the file";
-        return false;
-    }
-    const std::streamoff size = in.tellg();
-    if (size < 0 || uint64_t(size) > kMaxFileBytes) {
-        error = size < 0 ? "cannot read the file" : "file too large for a picture";
-        return false;
-    }
     std::string local;
     std::string& text = bytes ? *bytes : local;
-    text.resize(size_t(size));
-    in.seekg(0);
-    in.read(text.data(), size);
-    if (in.gcount() != size) {
-        error = "cannot read the file";
-        return false;
-    }
+    if (!ReadWholeFile(path, kMaxFileBytes, "picture", text, error)) return false;
     return read(reinterpret_cast<const unsigned char*>(text.data()), text.size(), out, error);
 }
 

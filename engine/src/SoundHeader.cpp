@@ -2,9 +2,10 @@
 
 #include <cstdint>
 #include <cstring>
-#include <fstream>
 #include <iterator>
 #include <string_view>
+
+#include "WholeFile.h"
 
 namespace eng {
 
@@ -96,23 +97,7 @@ bool SoundHeader::check(const unsigned char* bytes, size_t size, std::string& er
 }
 
 bool SoundHeader::checkFile(const std::string& path, std::string& bytes, std::string& error) {
-    std::ifstream in(path, std::ios::binary | std::ios::ate);
-    if (!in) {
-        error = "cannot open the file";
-        return false;
-    }
-    const std::streamoff size = in.tellg();
-    if (size < 0 || uint64_t(size) > kMaxFileBytes) {
-        error = size < 0 ? "cannot read the file" : "file too large for a sound";
-        return false;
-    }
-    bytes.resize(size_t(size));
-    in.seekg(0);
-    in.read(bytes.data(), size);
-    if (in.gcount() != size) {
-        error = "cannot read the file";
-        return false;
-    }
+    if (!ReadWholeFile(path, kMaxFileBytes, "sound", bytes, error)) return false;
     return check(reinterpret_cast<const unsigned char*>(bytes.data()), bytes.size(), error);
 }
 
