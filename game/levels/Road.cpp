@@ -50,7 +50,6 @@ constexpr LevelRoad ROAD[] = {
 };
 static_assert(std::size(ROAD) == LEVEL_COUNT, "six levels");
 
-
 #undef STOP
 #undef SCENE
 
