@@ -3,10 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
-#include <fstream>
-#include <sstream>
 #include <string>
 
+#include "LevelWalk.h"
 #include "levels/level1/Level1.h"
 #include "support/ScreenRun.h"
 
@@ -247,75 +246,10 @@ TEST(Puzzle1, WindowSizeScalesPlacesAndTolerance) {
     expectAt(NodeIn(dumps[2], piecePicture(1)), SNAPS[0], k, "snapped");
 }
 
-namespace {
-
-std::string findAllObjects(const SceneContent& row) {
-    std::string s;
-    for (int n = 0; n < OBJECT_COUNT; ++n) {
-        if (n == ROW_SIZE) s += "wait 2.6\n";  // the next five bounce in
-        s += "tap-node \"" + std::string(row.objectPictures[n]) + "\"\n";
-    }
-    return s;
-}
-
-// A scene's search to its next button; the later scenes show their clue first.
-std::string playScene(const SceneContent& row) {
-    std::string s = findAllObjects(row);
-    if (row.hasClue)
-        s += "wait 0.2\ntap-node \"" + std::string(row.cluePicture) + "\"\nframe\n";
-    else
-        s += "wait 4\n";
-    return s + "tap-node level1_invetory_ok.png\nwait 1.0\ntap-node level_next.png\nwait 1.2\n";
-}
-
-void expectLevel2Open(const TraceView& tv) {
-    const auto level2 = tv.nodesWithPicture("Level-2.png");
-    ASSERT_EQ(level2.size(), 1u);
-    EXPECT_EQ(level2[0].opacity, 255);
-    const auto locks = tv.nodesWithPicture("Lock.png");
-    ASSERT_EQ(locks.size(), 5u);
-    for (const auto& lock : locks) {
-        const bool onLevel2 = lock.parent == level2[0].id;
-        EXPECT_EQ(lock.sx == 0, onLevel2);
-    }
-}
-
-}  // namespace
-
 // Level 1 from the title to the level map, and a second run of the process
 // that finds level 2 open from the settings file.
 TEST(Level1, PlaysFromTheTitleToTheLevelMapWithLevel2Open) {
-    RunOptions options;
-    options.store = TempStorePath();
-    std::string script =
-        "wait 2.5\ntap-node play.png\nwait 1.5\ntap-node Level-1.png\nwait 1.5\n"
-        "tap-node bella_01.png\ntap-node ok.png\nwait 1.2\n";
-    for (const SceneContent* row :
-         {&LevelScene1Content, &LevelScene1_2Content, &LevelScene1_3Content, &LevelScene1_4Content})
-        script += playScene(*row);
-    for (int i = 0; i < 5; ++i) script += snapPiece(i + 1);
-    script += "wait 2.5\ntap " + view({328.309052, 297.099426}) + "\nwait 7\ndump\n";
-
-    const RunResult first = runScript(options, script);
-    ASSERT_EQ(first.exitStatus, 0);
-    const TraceView tv(first);
-    EXPECT_TRUE(tv.all("error").empty());
-    const std::vector<std::string> road = {"HelloWorld",    "LevelScene",    "SelectOfficer",
-                                           "LevelScene1",   "LevelScene1_2", "LevelScene1_3",
-                                           "LevelScene1_4", "Puzzle1",       "LevelScene"};
-    EXPECT_EQ(tv.screens(), road);
-    const auto stored = tv.all("store", "key", "L2");
-    ASSERT_EQ(stored.size(), 1u);
-    EXPECT_EQ(int(stored[0].num("value")), 1002);
-    expectLevel2Open(tv);
-
-    std::ifstream file(options.store);
-    std::stringstream text;
-    text << file.rdbuf();
-    EXPECT_NE(text.str().find("L2\t1002\n"), std::string::npos);
-
-    const TraceView second(runScript(options, "wait 2.5\ntap-node play.png\nwait 1.5\ndump\n"));
-    EXPECT_EQ(second.screens(), (std::vector<std::string>{"HelloWorld", "LevelScene"}));
-    EXPECT_TRUE(second.all("store").empty());
-    expectLevel2Open(second);
+    std::string solve;
+    for (int i = 0; i < 5; ++i) solve += snapPiece(i + 1);
+    level_walk::expectLevelWalk(1, solve + "wait 2.5\n" + level_walk::arrestLeft() + "wait 7\n");
 }
