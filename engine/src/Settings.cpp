@@ -148,10 +148,11 @@ Settings::ReadOutcome Settings::readStore(const std::string& path, Contents& out
         why = strerror(errno);
     } else if (!S_ISREG(st.st_mode)) {
         why = "not a regular file";
-    } else if (size_t(st.st_size) > kMaxFileBytes || !readAll(fd, text, kMaxFileBytes)) {
-        why =
-            size_t(st.st_size) > kMaxFileBytes ? "larger than any settings file" : strerror(errno);
-    } else if (text.size() > kMaxFileBytes) {
+    } else if (size_t(st.st_size) > kMaxFileBytes) {
+        why = "larger than any settings file";
+    } else if (!readAll(fd, text, kMaxFileBytes)) {
+        why = strerror(errno);
+    } else if (text.size() > kMaxFileBytes) {  // it grew while being read
         why = "larger than any settings file";
     }
     ops.close(fd);

@@ -73,17 +73,13 @@ void Puzzle5::onTouchesMoved(const eng::TouchSet& touches) {
 
 void Puzzle5::onTouchesEnded(const eng::TouchSet& touches) {
     readTouchAndLog(touches);
-    letGoOfShirt();
-}
-
-void Puzzle5::letGoOfShirt() {
-    if (dragShirt == 0) return;
-    reorderChild(shirts[dragShirt - 1], LET_GO_Z);
-    dragShirt = 0;
+    letGoOfDrag();
 }
 
 void Puzzle5::letGoOfDrag() {
-    letGoOfShirt();
+    if (dragShirt == 0) return;
+    reorderChild(shirts[dragShirt - 1], LET_GO_Z);
+    dragShirt = 0;
 }
 
 // No completed flag: every clue tap shows the picture again; the pending

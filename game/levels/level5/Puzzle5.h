@@ -24,7 +24,8 @@ public:
     void PuzzleCompleted();
 
 protected:
-    // A shirt still held when the arrest popup opens is let go under it.
+    // The held shirt stays where it is, at z 0: at the touch's end, and when
+    // the arrest popup opens while it is still held.
     void letGoOfDrag() override;
 
     int dragShirt = 0;  // 1-based number of the shirt being dragged; 0 none
@@ -34,5 +35,4 @@ protected:
 private:
     // The lowest-numbered shirt whose box holds touchPoint; 0 none.
     int shirtUnderTouch() const;
-    void letGoOfShirt();
 };
