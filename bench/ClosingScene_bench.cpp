@@ -10,7 +10,7 @@
 #include "RunSession.h"
 #include "ScriptPlayer.h"
 #include "Trace.h"
-#include "scenes/Road.h"
+#include "levels/Road.h"
 
 namespace {
 

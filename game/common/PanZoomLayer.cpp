@@ -7,11 +7,11 @@
 namespace {
 
 // 1/55 s in single precision: longer frames are skipped entirely.
-constexpr float kLongestGlideFrame = 0.0181818176f;
-constexpr float kDegreesPerRadian = 57.29578f;
+constexpr float LONGEST_GLIDE_FRAME = 0.0181818176f;
+constexpr float DEGREES_PER_RADIAN = 57.29578f;
 // Successive drags within this many degrees restart the glide's direction sum.
-constexpr float kSameDirectionDegrees = 30.0f;
-constexpr double kGlideStop = 0.004;
+constexpr float SAME_DIRECTION_DEGREES = 30.0f;
+constexpr double GLIDE_STOP = 0.004;
 
 bool nearZero(float v) {
     return std::fabs(v) < FLT_EPSILON;
@@ -79,7 +79,8 @@ void PanZoomLayer::setScale(float s) {
     setPosition(getPosition());
 }
 
-void PanZoomLayer::setPosition(eng::Vec2 p) {
+void PanZoomLayer::setPosition(const eng::Vec2& wanted) {
+    const eng::Vec2 p = wanted;  // wanted may be this node's own position
     eng::Node::setPosition(p);
     if (isZeroRect(panBoundsRect)) return;
 
@@ -93,10 +94,12 @@ void PanZoomLayer::setPosition(eng::Vec2 p) {
     const float yLow = b.minY() + view.size.height;
     const float yHigh = b.maxY() + view.size.height;
 
-    if (view.minX() < xLow) eng::Node::setPosition(xLow * s, getPosition().y);
-    if (view.maxX() > xHigh) eng::Node::setPosition(xHigh * s - w, getPosition().y);
-    if (view.maxY() > yHigh) eng::Node::setPosition(getPosition().x, yHigh * s - h);
-    if (view.minY() < yLow) eng::Node::setPosition(getPosition().x, yLow * s);
+    // Each correction sets one coordinate and keeps the other as it now is.
+    using eng::Vec2;
+    if (view.minX() < xLow) eng::Node::setPosition(Vec2(xLow * s, getPosition().y));
+    if (view.maxX() > xHigh) eng::Node::setPosition(Vec2(xHigh * s - w, getPosition().y));
+    if (view.maxY() > yHigh) eng::Node::setPosition(Vec2(getPosition().x, yHigh * s - h));
+    if (view.minY() < yLow) eng::Node::setPosition(Vec2(getPosition().x, yLow * s));
 }
 
 void PanZoomLayer::onTouchesBegan(const eng::TouchSet& touches) {
@@ -133,9 +136,9 @@ void PanZoomLayer::dragBy(eng::Touch* touch) {
     const eng::Vec2 d = touch->getLocation() - touch->getPreviousLocation();
     setPosition(getPosition() + d);
 
-    const float a1 = std::atan2(lastDrag.y, lastDrag.x) * kDegreesPerRadian;
-    const float a2 = std::atan2(d.y, d.x) * kDegreesPerRadian;
-    if (std::fabs(a1 - a2) <= kSameDirectionDegrees) dragSum = {0, 0};
+    const float a1 = std::atan2(lastDrag.y, lastDrag.x) * DEGREES_PER_RADIAN;
+    const float a2 = std::atan2(d.y, d.x) * DEGREES_PER_RADIAN;
+    if (std::fabs(a1 - a2) <= SAME_DIRECTION_DEGREES) dragSum = {0, 0};
     lastDrag = d;
 
     dragSum.x += d.x / getContentSize().width;
@@ -167,7 +170,7 @@ void PanZoomLayer::pinch(eng::Touch* first, eng::Touch* second) {
 }
 
 void PanZoomLayer::update(float dt) {
-    if (dt > kLongestGlideFrame || !touchList) return;
+    if (dt > LONGEST_GLIDE_FRAME || !touchList) return;
     if (touchList->count() == 1) {
         const float decay = dt * 40.0f * 0.95f;
         glideFactor *= decay;
@@ -180,7 +183,7 @@ void PanZoomLayer::update(float dt) {
         glideFactor = g;
         return;
     }
-    if (g < kGlideStop) {
+    if (g < GLIDE_STOP) {
         glideFactor = 0;
         return;
     }

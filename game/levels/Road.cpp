@@ -1,4 +1,4 @@
-#include "scenes/Road.h"
+#include "levels/Road.h"
 
 #include "levels/level1/Level1.h"
 #include "levels/level2/Level2.h"
@@ -13,42 +13,31 @@ namespace {
 // clang-format off
 #define STOP(Name) RoadStop{#Name, &Name::scene}
 // A hidden-object scene and its row, NameContent.
-#define SCENE(Name) RoadStop{#Name, &Name::scene, &Name##Content}
+#define SCENE(Name) SceneStop{{#Name, &Name::scene}, Name##Content}
 // clang-format on
 
+// Per level: its scenes, its closing scene, its map button.
 constexpr LevelRoad ROAD[] = {
-    {1,
-     {SCENE(LevelScene1), SCENE(LevelScene1_2), SCENE(LevelScene1_3), SCENE(LevelScene1_4)},
+    {{SCENE(LevelScene1), SCENE(LevelScene1_2), SCENE(LevelScene1_3), SCENE(LevelScene1_4)},
      STOP(Puzzle1),
-     {"L2", 1002},
-     STOP(LevelScene)},
-    {2,
-     {SCENE(LevelScene2), SCENE(LevelScene2_2), SCENE(LevelScene2_3), SCENE(LevelScene2_4)},
+     {133.593414, 490.76123}},
+    {{SCENE(LevelScene2), SCENE(LevelScene2_2), SCENE(LevelScene2_3), SCENE(LevelScene2_4)},
      STOP(Puzzle2),
-     {"L3", 1003},
-     STOP(LevelScene)},
-    {3,
-     {SCENE(LevelScene3), SCENE(LevelScene3_2), SCENE(LevelScene3_3), SCENE(LevelScene3_4)},
+     {697.636475, 394.862579}},
+    {{SCENE(LevelScene3), SCENE(LevelScene3_2), SCENE(LevelScene3_3), SCENE(LevelScene3_4)},
      STOP(Puzzle3),
-     {"L4", 1004},
-     STOP(LevelScene)},
-    {4,
-     {SCENE(LevelScene4), SCENE(LevelScene4_2), SCENE(LevelScene4_3), SCENE(LevelScene4_4)},
+     {542.966431, 242.138062}},
+    {{SCENE(LevelScene4), SCENE(LevelScene4_2), SCENE(LevelScene4_3), SCENE(LevelScene4_4)},
      STOP(Puzzle4),
-     {"L5", 1005},
-     STOP(LevelScene)},
-    {5,
-     {SCENE(LevelScene5), SCENE(LevelScene5_2), SCENE(LevelScene5_3), SCENE(LevelScene5_4)},
+     {318.41925, 182.231796}},
+    {{SCENE(LevelScene5), SCENE(LevelScene5_2), SCENE(LevelScene5_3), SCENE(LevelScene5_4)},
      STOP(Puzzle5),
-     {"L6", 1006},
-     STOP(LevelScene)},
-    {6,
-     {SCENE(LevelScene6), SCENE(LevelScene6_2), SCENE(LevelScene6_3), SCENE(LevelScene6_4)},
+     {866.411682, 146.32045}},
+    {{SCENE(LevelScene6), SCENE(LevelScene6_2), SCENE(LevelScene6_3), SCENE(LevelScene6_4)},
      STOP(Puzzle6),
-     {nullptr, 0},
-     STOP(GameOver)},
+     {776.592773, 499}},
 };
-static_assert(std::size(ROAD) == LEVEL_COUNT, "six levels");
+static_assert(std::size(ROAD) == LEVEL_COUNT, "one row per level");
 
 #undef STOP
 #undef SCENE
@@ -64,6 +53,24 @@ const LevelRoad* RoadOfLevel(int level) {
     return &ROAD[level - 1];
 }
 
+int LevelOfScreen(SceneFactory screen) {
+    if (!screen) return 0;
+    for (int i = 0; i < LEVEL_COUNT; ++i) {
+        if (ROAD[i].closing.scene == screen) return i + 1;
+        for (const RoadStop& stop : ROAD[i].scenes)
+            if (stop.scene == screen) return i + 1;
+    }
+    return 0;
+}
+
+const SceneContent* RowOfScene(SceneFactory scene) {
+    if (!scene) return nullptr;
+    for (const LevelRoad& level : ROAD)
+        for (const SceneStop& stop : level.scenes)
+            if (stop.scene == scene) return &stop.row;
+    return nullptr;
+}
+
 SceneFactory NextOnRoad(SceneFactory scene) {
     if (!scene) return nullptr;
     for (const LevelRoad& level : ROAD) {
@@ -73,4 +80,8 @@ SceneFactory NextOnRoad(SceneFactory scene) {
         }
     }
     return nullptr;
+}
+
+SceneFactory AfterLevel(int level) {
+    return level < LEVEL_COUNT ? &LevelScene::scene : &GameOver::scene;
 }

@@ -3,11 +3,12 @@
 #include <initializer_list>
 
 #include "shell/Advert.h"
+#include "shell/GameState.h"
 #include "shell/LevelScene.h"
 
 namespace {
 
-const char* const ARREST_BUTTON = "level 01_suspect areest_Arrest.png";
+constexpr const char* ARREST_BUTTON = "level 01_suspect areest_Arrest.png";
 constexpr DesignPoint LEFT_BUTTON = {328.309052, 297.099426};
 constexpr DesignPoint RIGHT_BUTTON = {666.832153, 297.099426};
 constexpr int POPUP_Z = 50;
@@ -33,21 +34,24 @@ constexpr Step CHAINED_FROM_CAME[] = {{"SuspectJail", 2.0f, &ClosingScene::Suspe
 constexpr Step ALL_AT_ONCE_FROM_PICK[] = {{"SuspectCame", 0.8f, &ClosingScene::SuspectCame},
                                           {"SuspectJail", 2.0f, &ClosingScene::SuspectJail},
                                           {"SuspectArrest", 3.0f, &ClosingScene::SuspectArrest}};
-constexpr Step FROM_BARS[] = {{"ArrestSound", 1.0f, &ClosingScene::ArrestSound}};
-constexpr Step FROM_VAULT[] = {{"StempSound", 0.2f, &ClosingScene::StempSound}};
-constexpr Step FROM_STAMP[] = {{"goNext", 1.1f, &ClosingScene::goNext}};
+constexpr Step FROM_BARS = {"ArrestSound", 1.0f, &ClosingScene::ArrestSound};
+constexpr Step FROM_VAULT = {"StempSound", 0.2f, &ClosingScene::StempSound};
+constexpr Step FROM_STAMP = {"goNext", 1.1f, &ClosingScene::goNext};
 
 }  // namespace
 
 bool ClosingScene::setUpClosingScene() {
+    if (!RoadOfLevel(level_)) {
+        eng::logError("%s closes no level on the road", typeName().c_str());
+        return false;
+    }
     if (!setUpScreen()) return false;
     RequestAdvert();
     return true;
 }
 
 void ClosingScene::scheduleArrest(float delay) {
-    const Step arrest[] = {{"ArrestSuspect", delay, &ClosingScene::ArrestSuspect}};
-    playSteps(arrest);
+    playStep(Step{"ArrestSuspect", delay, &ClosingScene::ArrestSuspect});
 }
 
 void ClosingScene::popStamp(eng::Node* stamp) {
@@ -84,12 +88,12 @@ void ClosingScene::WrongMatch() {
     playEffect("Wrong_tap.wav");
     resultPic = addPicture("wrong match found.png", design(WRONG_STAMP), WRONG_STAMP_Z);
     popStamp(resultPic);
-    const Step restart[] = {{"Repeat", arrest_.restartDelay, &ClosingScene::Repeat}};
-    playSteps(restart);
+    playStep(Step{"Repeat", arrest_.restartDelay, &ClosingScene::Repeat});
 }
 
 void ClosingScene::Repeat() {
-    switchWithFade(road_.scenes.front().scene, RESTART_FADE);
+    // The set-up made sure the level is on the road.
+    switchWithFade(RoadOfLevel(level_)->scenes.front().scene, RESTART_FADE);
 }
 
 void ClosingScene::JailSuspect() {
@@ -122,12 +126,12 @@ void ClosingScene::SuspectCame() {
 
 void ClosingScene::SuspectJail() {
     jailBars->runAction(eng::MoveTo::create(BARS_DROP, design(BARS_END)));
-    playSteps(FROM_BARS);
+    playStep(FROM_BARS);
 }
 
 void ClosingScene::ArrestSound() {
     playEffect("Close Vault.mp3");
-    playSteps(FROM_VAULT);
+    playStep(FROM_VAULT);
 }
 
 void ClosingScene::StempSound() {
@@ -137,15 +141,18 @@ void ClosingScene::StempSound() {
 void ClosingScene::SuspectArrest() {
     if (arrest_.stampSoundOnStamp) playEffect("Stamp.wav");
     popStamp(arrestedStamp);
-    playSteps(FROM_STAMP);
+    playStep(FROM_STAMP);
 }
 
 void ClosingScene::goNext() {
     // A restart already under way wins: nothing is stored then.
     if (eng::Director::instance().isSwitchPending()) return;
-    const LevelMarker& marker = road_.marker;
-    if (marker.key) eng::Settings::instance().setInteger(marker.key, marker.value);
-    switchWithFade(road_.after.scene, NEXT_FADE);
+    const int next = level_ + 1;
+    if (RoadOfLevel(next)) {
+        const LevelMarker marker = LevelOpenMarker(next);
+        eng::Settings::instance().setInteger(marker.key, marker.value);
+    }
+    switchWithFade(AfterLevel(level_), NEXT_FADE);
 }
 
 void ClosingScene::onBackKey() {

@@ -3,8 +3,9 @@
 // restart after a wrong pick and the jail sequence after the right one,
 // driven by the scene's ArrestContent row. Timers are keyed by the methods'
 // names, so a pending restart or step keeps its first delay when asked again.
+#include "levels/Road.h"
 #include "scenes/ArrestContent.h"
-#include "scenes/Road.h"
+#include "shell/ScreenLayer.h"
 
 class ClosingScene : public ScreenLayer {
 public:
@@ -28,12 +29,15 @@ public:
     void onBackKey() override;
 
 protected:
-    // road: the level the scene closes (its first scene, marker, next screen).
-    ClosingScene(const char* screenName, const ArrestContent& arrest, const LevelRoad& road)
-        : ScreenLayer(screenName), arrest_(arrest), road_(road) {}
+    // level: the level the scene closes on the road (its first scene is the
+    // restart; the next level's marker and the screen after come from it),
+    // LevelOfScreen of the scene's own factory.
+    ClosingScene(const char* screenName, const ArrestContent& arrest, int level)
+        : ScreenLayer(screenName), arrest_(arrest), level_(level) {}
 
     // The set-up every closing scene starts with: the screen's, then the
-    // advertisement request.
+    // advertisement request. False, with an error line, for a scene that
+    // closes no level on the road.
     bool setUpClosingScene();
     // ArrestSuspect, delay seconds from now.
     void scheduleArrest(float delay);
@@ -58,5 +62,5 @@ private:
     static void popStamp(eng::Node* stamp);
 
     const ArrestContent& arrest_;
-    const LevelRoad& road_;
+    int level_;
 };

@@ -1,16 +1,16 @@
 #include "scenes/DragPuzzleScene.h"
 
-#include "shell/GameState.h"
-
 namespace {
 
-const char* const DOT = "dot.png";
+constexpr const char* DOT = "dot.png";
 // Far outside the window: the drag dot meets nothing there.
 constexpr DesignPoint DOT_PARKING = {10000, 10000};
 constexpr DesignPoint SOLVED_PLACE = {513.945557, 295.072845};
 constexpr int TARGET_DOT_Z = 2;
-constexpr float COMPLETION_CHECK_DELAY = 0.4f;  // seconds after a snap
-constexpr float ARREST_DELAY = 2.0f;            // seconds after the solved picture
+// A check still pending keeps its first time and then sees a later snap too.
+constexpr TimedStep<DragPuzzleScene> COMPLETION_CHECK = {"PuzzleCompleted", 0.4f,
+                                                         &DragPuzzleScene::PuzzleCompleted};
+constexpr float ARREST_DELAY = 2.0f;  // seconds after the solved picture
 
 }  // namespace
 
@@ -25,7 +25,7 @@ bool DragPuzzleScene::init() {
     dragDot = addPicture(DOT, design(DOT_PARKING));
     dragDot->setOpacity(0);
     for (size_t i = 0; i < count; ++i) {
-        pieces.push_back(addPicture(NumberedFile(puzzle_.pieceFormat, int(i + 1)).c_str(), {}));
+        pieces.push_back(addPicture(Numbered(puzzle_.pieceFormat, int(i + 1)).c_str(), {}));
         pieces.back()->setPosition(design(puzzle_.pieces[i].pieceStart));
     }
     for (size_t i = 0; i < count; ++i) {
@@ -59,8 +59,7 @@ void DragPuzzleScene::onTouchesMoved(const eng::TouchSet& touches) {
 
 void DragPuzzleScene::snap(int index) {
     pieces[index]->setPosition(design(puzzle_.pieces[index].snapPosition));
-    // A check still pending keeps its first time and then sees this snap too.
-    scheduleOnce("PuzzleCompleted", COMPLETION_CHECK_DELAY, [this](float) { PuzzleCompleted(); });
+    playStep(COMPLETION_CHECK);
     dragPiece = 0;
     placed[index] = true;
     clickedSound();

@@ -19,8 +19,8 @@ public:
 
 protected:
     DragPuzzleScene(const char* screenName, const PuzzleContent& puzzle,
-                    const ArrestContent& arrest, const LevelRoad& road)
-        : ClosingScene(screenName, arrest, road), puzzle_(puzzle) {}
+                    const ArrestContent& arrest, int level)
+        : ClosingScene(screenName, arrest, level), puzzle_(puzzle) {}
 
     // What follows the solved picture: the arrest popup 2.0 s later.
     virtual void afterSolved();
@@ -38,11 +38,11 @@ private:
     const PuzzleContent& puzzle_;
 };
 
-// A drag-and-snap closing scene class: its name, the level it closes and its
-// puzzle and arrest rows.
-#define DRAG_PUZZLE_SCENE(Name, Level, Puzzle, Arrest)                          \
-    class Name : public DragPuzzleScene {                                       \
-    public:                                                                     \
-        Name() : DragPuzzleScene(#Name, Puzzle, Arrest, *RoadOfLevel(Level)) {} \
-        SCREEN_FACTORIES(Name)                                                  \
+// A drag-and-snap closing scene class: its name and its puzzle and arrest
+// rows; the level it closes is its place on the road.
+#define DRAG_PUZZLE_SCENE(Name, Puzzle, Arrest)                                         \
+    class Name : public DragPuzzleScene {                                               \
+    public:                                                                             \
+        Name() : DragPuzzleScene(#Name, Puzzle, Arrest, LevelOfScreen(&Name::scene)) {} \
+        SCREEN_FACTORIES(Name)                                                          \
     }

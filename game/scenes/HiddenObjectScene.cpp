@@ -6,6 +6,7 @@
 #include <string>
 
 #include "common/PanZoomLayer.h"
+#include "levels/Road.h"
 #include "shell/Advert.h"
 #include "shell/GameState.h"
 #include "shell/HelloWorld.h"
@@ -38,11 +39,14 @@ constexpr DesignPoint STAR_POSITIONS[3] = {
 constexpr float STAR_DELAYS[3] = {0.1f, 0.5f, 0.9f};
 
 using Op = void (HiddenObjectScene::*)();
-constexpr const char* STAR_KEYS[3] = {"Star1Effect", "Star2Effect", "Star3Effect"};
-
-std::string Formatted(int value) {
-    return std::to_string(value);
-}
+using Step = TimedStep<HiddenObjectScene>;
+constexpr Step CLOCK_TICK = {"Timer", 1.0f, &HiddenObjectScene::Timer};  // repeating
+constexpr Step NEXT_FIVE = {"ShowNextFive", 2.5f, &HiddenObjectScene::ShowNextFive};
+constexpr Step TIME_UP = {"GameOver", 1.0f, &HiddenObjectScene::GameOver};
+constexpr Step CLUE = {"ClueFind", 0, &HiddenObjectScene::ClueFind};
+constexpr NumberedStep<HiddenObjectScene> FIND_SHOWN = {"OpacityAnimation%d",
+                                                        &HiddenObjectScene::OpacityAnimation};
+constexpr NumberedStep<HiddenObjectScene> STAR = {"Star%dEffect", &HiddenObjectScene::StarEffect};
 
 int StarsForScore(int score) {
     if (score >= 1 && score <= 35) return 1;
@@ -63,36 +67,37 @@ WindowFit FitForWindow(eng::Size window) {
     return {1.0f, 1.0f, w, h, false};
 }
 
-HiddenObjectScene::HiddenObjectScene(const char* name, const SceneContent& content,
-                                     SceneFactory self)
-    : ScreenLayer(name), content_(content), self_(self) {}
+HiddenObjectScene::HiddenObjectScene(const char* name, SceneFactory self)
+    : ScreenLayer(name), content_(RowOfScene(self)), self_(self) {}
 
 // ---------------------------------------------------------------- set-up
 
 bool HiddenObjectScene::init() {
+    if (!content_) {
+        eng::logError("%s is not a scene on the road", typeName().c_str());
+        return false;
+    }
     if (!setUpScreen()) return false;
     HINTS = HINTS_PER_SCENE;
     fiveCount = nextFiveCount = clockSec = clockMin = score = 0;
     timeLeft = SCENE_TIME;
     objectState.fill(OBJ_TO_FIND);
-    screenSize = winSize;
     fitWindow();
 
     buildScenePicture();
     buildHud();
     SelectedObject();
     buildThumbnails();
-    hintLabel->setString(Formatted(HINTS));
-    schedule("Timer", 1.0f, [this](float) { Timer(); });
+    hintLabel->setString(std::to_string(HINTS));
+    repeatStep(CLOCK_TICK);
     return true;
 }
 
 void HiddenObjectScene::fitWindow() {
     const WindowFit fit = FitForWindow(winSize);
     if (!fit.listed) {
-        eng::logError(
-            "window %gx%g is not in the window-size table; the scene fills it as on %dx%d",
-            winSize.width, winSize.height, fit.width, fit.height);
+        eng::log("window %gx%g is not in the window-size table; the scene fills it as on %dx%d",
+                 winSize.width, winSize.height, fit.width, fit.height);
     }
     fitScaleX = fit.scaleX;
     fitScaleY = fit.scaleY;
@@ -102,10 +107,10 @@ void HiddenObjectScene::fitWindow() {
 
 void HiddenObjectScene::buildScenePicture() {
     const float w = winSize.width, h = winSize.height;
-    sceneBg = eng::Sprite::create(content_.scenePicture);
-    if (content_.frameFormat) {
+    sceneBg = eng::Sprite::create(content_->scenePicture);
+    if (content_->frameFormat) {
         std::vector<std::string> frames;
-        for (int i = 1; i <= 5; ++i) frames.push_back(NumberedFile(content_.frameFormat, i));
+        for (int i = 1; i <= 5; ++i) frames.push_back(Numbered(content_->frameFormat, i));
         eng::Animation* animation = eng::Animation::create(std::move(frames), 0.3f, 2);
         sceneBg->runAction(eng::RepeatForever::create(eng::Animate::create(animation)));
     }
@@ -160,8 +165,8 @@ void HiddenObjectScene::SelectedObject() {
     for (int i = 0; i < OBJECT_COUNT; ++i) {
         const int n = i + 1;
         eng::MenuItemImage* item = eng::MenuItemImage::create(
-            content_.objectPictures[i], "", [this, n](eng::MenuItemImage*) { Click_Object(n); });
-        item->setPosition(inScenePicture(content_.objectPositions[i]));
+            content_->objectPictures[i], "", [this, n](eng::MenuItemImage*) { Click_Object(n); });
+        item->setPosition(inScenePicture(content_->objectPositions[i]));
         item->setScale(ratioX, ratioY);
         eng::Menu* menu = eng::Menu::create({item});
         menu->setPosition(0, 0);
@@ -173,14 +178,14 @@ void HiddenObjectScene::SelectedObject() {
 
 void HiddenObjectScene::buildThumbnails() {
     for (int i = 0; i < ROW_SIZE; ++i) {
-        const double x = content_.thumbRow1X[i];
-        thumbs[i] = addPicture(content_.thumbPictures[i], design(x, THUMB_HIDDEN_Y), 3);
+        const double x = content_->thumbRow1X[i];
+        thumbs[i] = addPicture(content_->thumbPictures[i], design(x, THUMB_HIDDEN_Y), 3);
         thumbs[i]->runAction(
             eng::EaseBounceOut::create(eng::MoveTo::create(1.0f, design(x, THUMB_SHOWN_Y))));
     }
     for (int i = ROW_SIZE; i < OBJECT_COUNT; ++i) {
-        const double x = content_.thumbRow2X[i - ROW_SIZE];
-        thumbs[i] = addPicture(content_.thumbPictures[i], design(x, THUMB_HIDDEN_Y), 3);
+        const double x = content_->thumbRow2X[i - ROW_SIZE];
+        thumbs[i] = addPicture(content_->thumbPictures[i], design(x, THUMB_HIDDEN_Y), 3);
     }
     for (int i = ROW_SIZE; i < OBJECT_COUNT; ++i) thumbs[i]->setOpacity(0);
 }
@@ -208,7 +213,7 @@ void HiddenObjectScene::handleHudTouch() {
         TapPulse(soundBtn, fitScaleX, fitScaleY);
         SoundBtnClicked();
     } else if (touched(hintBtn)) {
-        if (content_.hintTapClick) clickedSound();
+        if (content_->hintTapClick) clickedSound();
         spendHint();
     }
 }
@@ -219,7 +224,7 @@ void HiddenObjectScene::spendHint() {
     eng::Settings& store = eng::Settings::instance();
     store.setInteger(HINTS_KEY, HINTS);
     store.flush();
-    hintLabel->setString(Formatted(HINTS));
+    hintLabel->setString(std::to_string(HINTS));
     ShowHints();
 }
 
@@ -254,19 +259,16 @@ void HiddenObjectScene::hideFoundObject(int n) {
     eng::MenuItemImage* item = objectItems[n - 1];
     TapPulse(item, fitScaleX, fitScaleY);
     item->runAction(eng::FadeOut::create(0));
-    scheduleOnce("OpacityAnimation" + std::to_string(n), content_.findDelay,
-                 [this, n](float) { OpacityAnimation(n); });
+    playNumberedStep(FIND_SHOWN, n, content_->findDelay);
 }
 
 // Each find among 6 to 10 asks again; the pending one-shot keeps its first
 // delay, and the callee acts only once all five are found.
 void HiddenObjectScene::scheduleAfterLastFind() {
-    if (content_.hasClue) {
-        scheduleOnce("ClueFind", 0, [this](float) { ClueFind(); });
+    if (content_->hasClue) {
+        playStep(CLUE);
     } else {
-        scheduleOnce("Inventory", content_.inventoryDelay, [this](float) {
-            if (nextFiveCount == ROW_SIZE) Inventory();
-        });
+        playStep(Step{"Inventory", content_->inventoryDelay, &HiddenObjectScene::Inventory});
     }
 }
 
@@ -276,20 +278,19 @@ void HiddenObjectScene::OpacityAnimation(int n) {
     thumb->setOpacity(THUMB_FOUND_OPACITY);
     objectItems[n - 1]->setPosition(design(FAR_AWAY));
     eng::ParticleSystem* sparkle = eng::ParticleSystem::create("right.plist");
-    addChild(sparkle, content_.findSparkleZ);
+    addChild(sparkle, content_->findSparkleZ);
     sparkle->setPosition(thumb->getPosition());
 }
 
 void HiddenObjectScene::FiveCompleted() {
-    if (fiveCount == ROW_SIZE)
-        scheduleOnce("ShowNextFive", 2.5f, [this](float) { ShowNextFive(); });
+    if (fiveCount == ROW_SIZE) playStep(NEXT_FIVE);
 }
 
 void HiddenObjectScene::ShowNextFive() {
     for (int i = 0; i < ROW_SIZE; ++i) thumbs[i]->setOpacity(0);
     for (int i = ROW_SIZE; i < OBJECT_COUNT; ++i) thumbs[i]->setOpacity(255);
     for (int i = ROW_SIZE; i < OBJECT_COUNT; ++i) {
-        const eng::Vec2 to = design(content_.thumbRow2X[i - ROW_SIZE], THUMB_SHOWN_Y);
+        const eng::Vec2 to = design(content_->thumbRow2X[i - ROW_SIZE], THUMB_SHOWN_Y);
         thumbs[i]->runAction(eng::EaseBounceOut::create(eng::MoveTo::create(1.0f, to)));
     }
     fiveCount = NEXT_FIVE_SHOWN;
@@ -302,7 +303,7 @@ void HiddenObjectScene::isScore() {
     plusTenLabel = addHudLabel("+10", 30, {869, 188}, 2);
     plusTenLabel->runAction(eng::Sequence::create(
         {eng::MoveTo::create(0.6f, design(870, 35)), eng::FadeOut::create(0)}));
-    scoreLabel->setString(Formatted(score));
+    scoreLabel->setString(std::to_string(score));
 }
 
 void HiddenObjectScene::ShowHints() {
@@ -329,8 +330,8 @@ void HiddenObjectScene::Timer() {
     std::snprintf(text, sizeof text, "%02d:%02d", clockMin, clockSec);
     timeLabel->setString(text);
     if (timeLeft < 1) {
-        unschedule("Timer");
-        scheduleOnce("GameOver", 1.0f, [this](float) { GameOver(); });
+        unschedule(CLOCK_TICK.name);
+        playStep(TIME_UP);
     }
 }
 
@@ -362,7 +363,7 @@ void HiddenObjectScene::addPopupMenu(std::initializer_list<eng::MenuItemImage*> 
 }
 
 eng::Label* HiddenObjectScene::addResultScore(DesignPoint p) {
-    resultScoreLabel = eng::Label::create(Formatted(score), FONT, 60);
+    resultScoreLabel = eng::Label::create(std::to_string(score), FONT, 60);
     resultScoreLabel->setPosition(design(p));
     resultScoreLabel->setScale(ratioX, ratioY);
     resultScoreLabel->setColor(BLACK);
@@ -391,7 +392,7 @@ void HiddenObjectScene::HomePopup() {
 }
 
 void HiddenObjectScene::PausePopup() {
-    if (content_.pauseOpenSound) PopUpSound();
+    if (content_->pauseOpenSound) PopUpSound();
     openPopupBackdrop("pause_pop.png", design(521.889832, 465.793549), 51, "pause frame.png",
                       windowCentre(), 50);
     popupItem1 = addPopupButton("pause_Continue.png", {515.080444, 145.347687},
@@ -413,24 +414,14 @@ void HiddenObjectScene::GameOver() {
     popupItem2 =
         addPopupButton("restart.png", {687.746704, 173.314758}, &HiddenObjectScene::Restart);
     addPopupMenu({popupItem1, popupItem2}, 50);
-    unschedule("Timer");
+    unschedule(CLOCK_TICK.name);
     setTouchEnabled(false);
 }
 
 void HiddenObjectScene::SoundBtnClicked() {
-    eng::Audio& audio = eng::Audio::instance();
-    if (MUSIC == 1) {
-        soundBtn->setTexture("Sound_off.png");
-        MUSIC = 0;
-        audio.stopAllEffects();
-        audio.stopBackgroundMusic(false);
-    } else {
-        soundBtn->setTexture("Sound_on.png");
-        MUSIC = 1;
-        audio.resumeAllEffects();
-        audio.resumeBackgroundMusic();
-        audio.playBackgroundMusic("BGM.mp3", true);
-    }
+    MUSIC = MUSIC == 1 ? 0 : 1;
+    soundBtn->setTexture(MUSIC == 1 ? "Sound_on.png" : "Sound_off.png");
+    applySoundSetting();
 }
 
 void HiddenObjectScene::clicked_Yes() {
@@ -446,13 +437,13 @@ void HiddenObjectScene::clicked_No() {
 }
 
 void HiddenObjectScene::ResumeBtnClicked() {
-    if (content_.navClick) clickedSound();
+    if (content_->navClick) clickedSound();
     eng::Director::instance().resume();
     closePopup();
 }
 
 void HiddenObjectScene::Restart() {
-    if (content_.navClick) clickedSound();
+    if (content_->navClick) clickedSound();
     setTouchEnabled(true);
     switchWithFade(self_);
 }
@@ -474,13 +465,13 @@ void HiddenObjectScene::onBackKey() {
 void HiddenObjectScene::ClueFind() {
     if (nextFiveCount != ROW_SIZE) return;
     PopUpSound();
-    const eng::Vec2 where = design(content_.cluePosition);
-    clueItem = eng::MenuItemImage::create(content_.cluePicture, content_.cluePicture,
+    const eng::Vec2 where = design(content_->cluePosition);
+    clueItem = eng::MenuItemImage::create(content_->cluePicture, content_->cluePicture,
                                           [this](eng::MenuItemImage*) { ClueTapped(); });
     clueItem->setPosition(where);
     clueItem->runAction(eng::RepeatForever::create(eng::Sequence::create(
         {eng::ScaleTo::create(1.1f, 1.5f), eng::ScaleTo::create(1.1f, 1.0f)})));
-    addPopupMenu({clueItem}, content_.clueZ);
+    addPopupMenu({clueItem}, content_->clueZ);
     eng::ParticleSystem* sparkle = eng::ParticleSystem::create("ClueFind.plist");
     addChild(sparkle, 10);
     sparkle->setPosition(where);
@@ -493,15 +484,17 @@ void HiddenObjectScene::ClueTapped() {
     Inventory();
 }
 
+// Also the clue's tap; the timer of an earlier find waits for the fifth.
 void HiddenObjectScene::Inventory() {
+    if (nextFiveCount != ROW_SIZE) return;
     PopUpSound();
     eng::Sprite** slots[INVENTORY_SLOTS] = {&inventoryLabel, &inventoryClue1, &inventoryClue2,
                                             &inventoryClue3};
     for (int i = 0; i < INVENTORY_SLOTS; ++i)
         *slots[i] =
-            addPicture(content_.inventoryPictures[i], design(content_.inventoryPositions[i]), 51);
+            addPicture(content_->inventoryPictures[i], design(content_->inventoryPositions[i]), 51);
     eng::Sprite** ticks[3] = {&rightSign1, &rightSign2, &rightSign3};
-    for (int k = 0; k < content_.tickCount && k < 3; ++k)
+    for (int k = 0; k < content_->tickCount && k < 3; ++k)
         *ticks[k] = addPicture("RightSign.png", design(TICK_POSITIONS[k]), 51);
     inventoryOk = addPopupButton("level1_invetory_ok.png", {510.054474, 227.22229},
                                  &HiddenObjectScene::LevelCompleted);
@@ -519,7 +512,7 @@ void HiddenObjectScene::LevelCompleted() {
              rightSign3, inventoryOk}) {
         if (n) n->setScale(0);
     }
-    if (content_.finishSoundOnComplete) playEffect("Level_Finish.mp3");
+    if (content_->finishSoundOnComplete) playEffect("Level_Finish.mp3");
 
     openPopupBackdrop("level_label.png", design(528.861328, 602.548462), 51,
                       "levelcomplete_score_frame.png", design(512.972778, 380.919556), 51);
@@ -532,7 +525,7 @@ void HiddenObjectScene::LevelCompleted() {
     popupItem2 =
         addPopupButton("level_Restart.png", {721.631409, 217.170364}, &HiddenObjectScene::Restart);
     addPopupMenu({popupItem1, popupItem2, popupItem3}, 51);
-    unschedule("Timer");
+    unschedule(CLOCK_TICK.name);
     setTouchEnabled(false);
 }
 
@@ -544,15 +537,14 @@ void HiddenObjectScene::scheduleStars() {
         *stars[i] = addPicture("star.png", design(STAR_POSITIONS[i]), 51);
         (*stars[i])->setScale(0);
     }
-    for (int i = 0; i < count; ++i)
-        scheduleOnce(STAR_KEYS[i], STAR_DELAYS[i], [this, i](float) { StarEffect(i + 1); });
+    for (int i = 0; i < count; ++i) playNumberedStep(STAR, i + 1, STAR_DELAYS[i]);
 }
 
 void HiddenObjectScene::StarEffect(int n) {
     eng::Sprite* const stars[3] = {star1, star2, star3};
     eng::Sprite* star = n >= 1 && n <= 3 ? stars[n - 1] : nullptr;
     if (!star) return;
-    if (content_.starSoundCount == 2) StarSound();
+    if (content_->starSoundCount == 2) StarSound();
     star->runAction(eng::EaseBounceInOut::create(eng::Sequence::create(
         {eng::ScaleTo::create(0.2f, 2.0f), eng::ScaleTo::create(0.4f, 1.0f)})));
     StarSound();
@@ -563,7 +555,7 @@ void HiddenObjectScene::StarSound() {
 }
 
 void HiddenObjectScene::goNext() {
-    if (content_.navClick) clickedSound();
+    if (content_->navClick) clickedSound();
     const SceneFactory next = NextOnRoad(self_);
     if (!next) {
         eng::logError("%s: no next scene on the road", typeName().c_str());

@@ -5,7 +5,6 @@
 // from it and hands over its SceneContent row.
 #include <array>
 
-#include "scenes/Road.h"
 #include "scenes/SceneContent.h"
 #include "shell/ScreenLayer.h"
 
@@ -69,12 +68,10 @@ public:
     void StarSound();
 
     // Read by tests.
-    const SceneContent& content() const { return content_; }
     bool isSearchOpen() const;
 
     // Fields, in the order of the scene's data model; touchPoint, winSize,
     // ratioX and ratioY come from ScreenLayer. Nodes are owned by the engine.
-    eng::Size screenSize;
     float fitScaleX = 1.0f;
     float fitScaleY = 1.0f;
     int fitHeight = 0;
@@ -121,9 +118,10 @@ public:
     eng::Menu* popupMenu = nullptr;
 
 protected:
-    // name: the scene class (the screen's name); self: its scene factory, for
-    // Restart and to find the next scene on the road.
-    HiddenObjectScene(const char* name, const SceneContent& content, SceneFactory self);
+    // name: the scene class (the screen's name); self: its scene factory, by
+    // which the road gives the scene its row and its next scene, and Restart
+    // builds it anew.
+    HiddenObjectScene(const char* name, SceneFactory self);
 
 private:
     void fitWindow();
@@ -146,14 +144,14 @@ private:
     void closePopup();
     eng::Vec2 inScenePicture(DesignPoint p) const;
 
-    const SceneContent& content_;
+    const SceneContent* content_;  // the road's row; set-up fails without one
     SceneFactory self_;
 };
 
-// A hidden-object scene class: its name and its SceneContent row.
-#define HIDDEN_OBJECT_SCENE(Name, Row)                          \
-    class Name : public HiddenObjectScene {                     \
-    public:                                                     \
-        Name() : HiddenObjectScene(#Name, Row, &Name::scene) {} \
-        SCREEN_FACTORIES(Name)                                  \
+// A hidden-object scene class by its name; its row is the road's.
+#define HIDDEN_OBJECT_SCENE(Name)                          \
+    class Name : public HiddenObjectScene {                \
+    public:                                                \
+        Name() : HiddenObjectScene(#Name, &Name::scene) {} \
+        SCREEN_FACTORIES(Name)                             \
     }

@@ -4,10 +4,7 @@
 // a default may be left out of a row. The next scene is the road's.
 #include <array>
 
-#include "shell/ScreenLayer.h"
-
-// Design (512, 384): the window centre.
-inline constexpr DesignPoint WINDOW_CENTRE{512, 384};
+#include "shell/RowTypes.h"
 
 constexpr int OBJECT_COUNT = 10;
 constexpr int ROW_SIZE = 5;  // thumbnails shown at a time

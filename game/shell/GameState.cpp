@@ -5,13 +5,8 @@ int Officer = OFFICER_NONE;
 int HINTS = 5;
 int MUSIC = 1;
 
-const char* LevelMarkerKey(int level) {
-    static const char* const keys[] = {"L2", "L3", "L4", "L5", "L6"};
-    return level >= 2 && level <= 6 ? keys[level - 2] : "";
-}
-
-bool IsLevelOpenMarker(int level, int marker) {
-    return level >= 2 && level <= 6 && marker == LEVEL_OPEN_BASE + level;
+LevelMarker LevelOpenMarker(int level) {
+    return {"L" + std::to_string(level), LEVEL_OPEN_BASE + level};
 }
 
 void ResetGameState() {

@@ -5,12 +5,14 @@
 
 namespace {
 
-constexpr double kPlayBtnX = 516.053223;  // design x of the slide's end; it starts at -x
-constexpr double kPlayBtnY = 247.164032;
-constexpr float kSlideSeconds = 2.4f;
-constexpr float kSlidePeriod = 0.3f;
-constexpr float kPulseEverySeconds = 2.0f;
-constexpr float kNewGameDelay = 0.3f;
+constexpr double PLAY_BTN_X = 516.053223;  // design x of the slide's end; it starts at -x
+constexpr double PLAY_BTN_Y = 247.164032;
+constexpr float SLIDE_SECONDS = 2.4f;
+constexpr float SLIDE_PERIOD = 0.3f;
+
+using Step = TimedStep<HelloWorld>;
+constexpr Step PULSE_EVERY = {"PlayBtnAnimation", 2.0f, &HelloWorld::PlayBtnAnimation};
+constexpr Step NEW_GAME = {"newGame", 0.3f, &HelloWorld::newGame};
 
 }  // namespace
 
@@ -20,25 +22,13 @@ bool HelloWorld::init() {
     titleBg = addPicture("main_bg.png", windowCentre());
     titlePic = addPicture("investigation.png", design(545, 490));
     agentPic = addPicture("mainscreen_agent.png", design(155, 493));
-    playBtn = addPicture("play.png", design(-kPlayBtnX, kPlayBtnY));
+    playBtn = addPicture("play.png", design(-PLAY_BTN_X, PLAY_BTN_Y));
     playBtn->runAction(eng::EaseElasticInOut::create(
-        eng::MoveTo::create(kSlideSeconds, design(kPlayBtnX, kPlayBtnY)), kSlidePeriod));
+        eng::MoveTo::create(SLIDE_SECONDS, design(PLAY_BTN_X, PLAY_BTN_Y)), SLIDE_PERIOD));
 
-    startMusic();
-    schedule("PlayBtnAnimation", kPulseEverySeconds, [this](float) { PlayBtnAnimation(); });
+    applySoundSetting();
+    repeatStep(PULSE_EVERY);
     return true;
-}
-
-void HelloWorld::startMusic() {
-    eng::Audio& audio = eng::Audio::instance();
-    if (MUSIC == 1) {
-        audio.resumeAllEffects();
-        audio.resumeBackgroundMusic();
-        audio.playBackgroundMusic("BGM.mp3", true);
-    } else {
-        audio.stopAllEffects();
-        audio.stopBackgroundMusic();
-    }
 }
 
 void HelloWorld::PlayBtnAnimation() {
@@ -53,7 +43,7 @@ void HelloWorld::onTouchesBegan(const eng::TouchSet& touches) {
     clickedSound();
     TapPulse(playBtn, ratioX, ratioY);
     // Scheduling again while pending changes nothing: two quick taps switch once.
-    scheduleOnce("newGame", kNewGameDelay, [this](float) { newGame(); });
+    playStep(NEW_GAME);
 }
 
 void HelloWorld::onBackKey() {

@@ -23,7 +23,6 @@ public:
     eng::Sprite* playBtn = nullptr;
 
 private:
-    void startMusic();
     // The running forever pulse; owned by playBtn's actions, stopped before
     // the next one starts so that only one ever runs.
     eng::Action* playPulse_ = nullptr;

@@ -1,36 +1,28 @@
 #include "shell/LevelScene.h"
 
-#include <iterator>
-
 #include "shell/GameState.h"
 #include "shell/HelloWorld.h"
 #include "shell/SelectOfficer.h"
 
 namespace {
 
-constexpr uint8_t kLockedOpacity = 100;
-constexpr uint8_t kOpenOpacity = 255;
-
-// A level button: its picture and design position; levels 2..6 start dimmed.
-struct LevelButtonRow {
-    const char* picture;
-    double x, y;
-    uint8_t opacity;
-};
-constexpr LevelButtonRow kLevelButtons[] = {
-    {"Level-1.png", 133.593414, 490.76123, kOpenOpacity},
-    {"Level-2.png", 697.636475, 394.862579, kLockedOpacity},
-    {"Level-3.png", 542.966431, 242.138062, kLockedOpacity},
-    {"Level-4.png", 318.41925, 182.231796, kLockedOpacity},
-    {"Level-5.png", 866.411682, 146.32045, kLockedOpacity},
-    {"Level-6.png", 776.592773, 499, kLockedOpacity},
-};
-static_assert(std::size(kLevelButtons) == LevelScene::kLevels);
+constexpr uint8_t LOCKED_OPACITY = 100;
+constexpr uint8_t OPEN_OPACITY = 255;
+// Level N's button shows its number.
+constexpr const char* LEVEL_BUTTON = "Level-%d.png";
 
 // Where a lock sits in its button's own space (design units).
-constexpr double kLockX = 27.886003;
-constexpr double kLockY = 1.540215;
-constexpr float kLevelPulseHalfSeconds = 1.0f;
+constexpr DesignPoint LOCK_PLACE = {27.886003, 1.540215};
+constexpr float LEVEL_PULSE_HALF_SECONDS = 1.0f;
+
+// Whether a marker read from the store opens its level.
+bool Opens(int level, int stored) {
+    return stored == LevelOpenMarker(level).value;
+}
+
+int ReadMarker(int level) {
+    return eng::Settings::instance().getInteger(LevelOpenMarker(level).key);
+}
 
 }  // namespace
 
@@ -49,17 +41,17 @@ void LevelScene::addPictures() {
     mapBg = addPicture("Level-bg.png", windowCentre());
     backBtn = addPicture("mapscreen_back_btn.png", design(44.747307, 655.483215));
     pathLine = addPicture("Level-line.png", design(510, 315));
-    for (int i = 0; i < kLevels; ++i) {
-        const LevelButtonRow& row = kLevelButtons[i];
-        levelBtns[i] = addPicture(row.picture, design(row.x, row.y));
-        levelBtns[i]->setOpacity(row.opacity);
+    for (int i = 0; i < LEVEL_COUNT; ++i) {
+        const LevelRoad& level = Road()[i];
+        levelBtns[i] = addPicture(Numbered(LEVEL_BUTTON, i + 1).c_str(), design(level.mapButton));
+        levelBtns[i]->setOpacity(i == 0 ? OPEN_OPACITY : LOCKED_OPACITY);
     }
 }
 
 void LevelScene::addLocks() {
-    for (int i = 0; i < kLockedLevels; ++i) {
+    for (int i = 0; i < LOCKED_LEVELS; ++i) {
         eng::Sprite* lock = eng::Sprite::create("Lock.png");
-        lock->setPosition(design(kLockX, kLockY));
+        lock->setPosition(design(LOCK_PLACE));
         lock->setScale(ratioX, ratioY);
         levelBtns[i + 1]->addChild(lock, 0);
         levelLocks[i] = lock;
@@ -67,26 +59,23 @@ void LevelScene::addLocks() {
 }
 
 void LevelScene::readMarkers() {
-    for (int level = 2; level <= kLevels; ++level) {
-        levelMarkers[level - 2] = eng::Settings::instance().getInteger(LevelMarkerKey(level));
-    }
+    for (int level = 2; level <= LEVEL_COUNT; ++level) levelMarkers[level - 2] = ReadMarker(level);
 }
 
 void LevelScene::openLevels() {
-    for (int level = 2; level <= kLevels; ++level) {
-        if (!IsLevelOpenMarker(level, levelMarkers[level - 2])) continue;
+    for (int level = 2; level <= LEVEL_COUNT; ++level) {
+        if (!Opens(level, levelMarkers[level - 2])) continue;
         levelLocks[level - 2]->setScale(0);
-        levelBtns[level - 1]->setOpacity(kOpenOpacity);
+        levelBtns[level - 1]->setOpacity(OPEN_OPACITY);
     }
 }
 
 void LevelScene::Animation() {
-    const float peak = float((double(ratioX) + double(ratioY)) * 1.1 * 0.5);
-    const float base = (ratioX + ratioY) * 0.5f;
+    const PulseScales s = Pulse(ratioX, ratioY, 1.1);
     for (eng::Sprite* button : levelBtns) {
         button->runAction(eng::RepeatForever::create(
-            eng::Sequence::create({eng::ScaleTo::create(kLevelPulseHalfSeconds, peak),
-                                   eng::ScaleTo::create(kLevelPulseHalfSeconds, base)})));
+            eng::Sequence::create({eng::ScaleTo::create(LEVEL_PULSE_HALF_SECONDS, s.peak),
+                                   eng::ScaleTo::create(LEVEL_PULSE_HALF_SECONDS, s.base)})));
     }
 }
 
@@ -94,7 +83,7 @@ void LevelScene::onTouchesBegan(const eng::TouchSet& touches) {
     readTouch(touches);
     // Every target under the touch fires, in this order.
     if (touched(backBtn)) tapBack();
-    for (int level = 1; level <= kLevels; ++level) {
+    for (int level = 1; level <= LEVEL_COUNT; ++level) {
         if (touched(levelBtns[level - 1])) tapLevel(level);
     }
 }
@@ -109,10 +98,7 @@ void LevelScene::tapLevel(int level) {
     clickedSound();
     TapPulse(levelBtns[level - 1], ratioX, ratioY);
     // The store decides afresh; the looks were set from the markers at set-up.
-    const bool open =
-        level == 1 ||
-        IsLevelOpenMarker(level, eng::Settings::instance().getInteger(LevelMarkerKey(level)));
-    if (!open) return;
+    if (level != 1 && !Opens(level, ReadMarker(level))) return;
     Level = level;
     switchWithFade(&SelectOfficer::scene);
 }

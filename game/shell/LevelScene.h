@@ -1,13 +1,16 @@
 #pragma once
-// The level map: six pulsing level buttons along a path and a back button.
-// Level 1 is always open; levels 2 to 6 carry a lock and are dimmed until
-// their stored marker opens them. Building the map resets the partner choice.
+// The level map: a pulsing button per level of the road, along a path, and a
+// back button. Level 1 is always open; every later level carries a lock and
+// is dimmed until its stored marker opens it. Building the map resets the
+// partner choice.
+#include <array>
+
+#include "levels/Road.h"
 #include "shell/ScreenLayer.h"
 
 class LevelScene : public ScreenLayer {
 public:
-    static constexpr int kLevels = 6;
-    static constexpr int kLockedLevels = kLevels - 1;  // levels 2..6
+    static constexpr int LOCKED_LEVELS = LEVEL_COUNT - 1;  // levels 2 and up
 
     LevelScene() : ScreenLayer("LevelScene") {}
     SCREEN_FACTORIES(LevelScene)
@@ -16,14 +19,14 @@ public:
     void onTouchesBegan(const eng::TouchSet& touches) override;
     void onBackKey() override;
 
-    // The forever pulse of the six level buttons, all in step.
+    // The forever pulse of the level buttons, all in step.
     void Animation();
 
-    int levelMarkers[kLockedLevels] = {};  // "L2".."L6" as read at set-up
+    std::array<int, LOCKED_LEVELS> levelMarkers{};  // "L2" and up, as read at set-up
     eng::Sprite* mapBg = nullptr;
     eng::Sprite* backBtn = nullptr;
-    eng::Sprite* levelBtns[kLevels] = {};
-    eng::Sprite* levelLocks[kLockedLevels] = {};  // each a child of its level's button
+    std::array<eng::Sprite*, LEVEL_COUNT> levelBtns{};     // level 1 first
+    std::array<eng::Sprite*, LOCKED_LEVELS> levelLocks{};  // each a child of its level's button
     eng::Sprite* pathLine = nullptr;
 
 private:

@@ -12,11 +12,12 @@ bool ScreenLayer::setUpScreen() {
 
 void ScreenLayer::readWindow() {
     winSize = eng::Director::instance().getWinSize();
-    ratioX = winSize.width * 0.0009765625f;
-    ratioY = winSize.height / 768.0f;
+    // A multiplication by one 1024th (exact), and a division.
+    ratioX = winSize.width * (1.0f / DESIGN_WIDTH);
+    ratioY = winSize.height / DESIGN_HEIGHT;
 }
 
-std::string ScreenLayer::NumberedFile(const char* pattern, int n) {
+std::string ScreenLayer::Numbered(const char* pattern, int n) {
     std::string s = pattern;
     const size_t at = s.find("%d");
     if (at != std::string::npos) s.replace(at, 2, std::to_string(n));
@@ -56,11 +57,26 @@ void ScreenLayer::clickedSound() {
     playEffect("Button Tap.wav");
 }
 
+void ScreenLayer::applySoundSetting() {
+    eng::Audio& audio = eng::Audio::instance();
+    if (MUSIC == 1) {
+        audio.resumeAllEffects();
+        audio.resumeBackgroundMusic();
+        audio.playBackgroundMusic("BGM.mp3", true);
+    } else {
+        audio.stopAllEffects();
+        audio.stopBackgroundMusic();
+    }
+}
+
+ScreenLayer::PulseScales ScreenLayer::Pulse(float a, float c, double factor) {
+    return {float((double(a) + double(c)) * factor * 0.5), (a + c) * 0.5f};
+}
+
 void ScreenLayer::TapPulse(eng::Node* node, float a, float c) {
-    const float peak = float((double(a) + double(c)) * 1.2 * 0.5);
-    const float base = (a + c) * 0.5f;
+    const PulseScales s = Pulse(a, c, 1.2);
     node->runAction(eng::Sequence::create(
-        {eng::ScaleTo::create(0.2f, peak), eng::ScaleTo::create(0.2f, base)}));
+        {eng::ScaleTo::create(0.2f, s.peak), eng::ScaleTo::create(0.2f, s.base)}));
 }
 
 void ScreenLayer::switchWithFade(SceneFactory target, float seconds) {

@@ -5,28 +5,9 @@
 #include <engine/Engine.h>
 
 #include <cstddef>
+#include <string>
 
-constexpr float DESIGN_WIDTH = 1024;
-constexpr float DESIGN_HEIGHT = 768;
-
-using SceneFactory = eng::Scene* (*)();
-
-// A point in the design space (or, for hidden objects, in the scene
-// picture's own space), in double: fractional places narrow exactly once.
-struct DesignPoint {
-    double x = 0;
-    double y = 0;
-};
-
-// One step of a timed chain: run step on the layer delay seconds after the
-// chain is played, once, under the timer key name (a pending step asked again
-// keeps its first delay).
-template <class L>
-struct TimedStep {
-    const char* name;
-    float delay;  // seconds
-    void (L::*step)();
-};
+#include "shell/RowTypes.h"
 
 // A screen class's static create and scene; the class name is the screen's.
 #define SCREEN_FACTORIES(Name)             \
@@ -68,12 +49,28 @@ protected:
     // winSize, ratioX, ratioY from the director.
     void readWindow();
 
-    // Schedules every step of a chain on this layer, each at its own delay.
+    // Timers named for their step: a one-shot step, every step of a chain
+    // (each at its own delay), a repeating step (every delay seconds) and step
+    // n of a numbered family.
+    template <class L>
+    void playStep(const TimedStep<L>& s) {
+        L* self = static_cast<L*>(this);
+        scheduleOnce(s.name, s.delay, [self, step = s.step](float) { (self->*step)(); });
+    }
     template <class L, std::size_t N>
     void playSteps(const TimedStep<L> (&steps)[N]) {
+        for (const TimedStep<L>& s : steps) playStep(s);
+    }
+    template <class L>
+    void repeatStep(const TimedStep<L>& s) {
         L* self = static_cast<L*>(this);
-        for (const TimedStep<L>& s : steps)
-            scheduleOnce(s.name, s.delay, [self, step = s.step](float) { (self->*step)(); });
+        schedule(s.name, s.delay, [self, step = s.step](float) { (self->*step)(); });
+    }
+    template <class L>
+    void playNumberedStep(const NumberedStep<L>& s, int n, float delay) {
+        L* self = static_cast<L*>(this);
+        scheduleOnce(Numbered(s.name, n), delay,
+                     [self, step = s.step, n](float) { (self->*step)(n); });
     }
     // A design coordinate in window pixels: multiplied in double, narrowed to
     // float (identical to a float product for whole numbers).
@@ -82,9 +79,9 @@ protected:
     eng::Vec2 design(double x, double y) const { return {designX(x), designY(y)}; }
     eng::Vec2 design(DesignPoint p) const { return design(p.x, p.y); }
     eng::Vec2 windowCentre() const { return {winSize.width * 0.5f, winSize.height * 0.5f}; }
-    // A numbered file name: the pattern's one "%d" replaced by n; a pattern
-    // without one is taken as it stands.
-    static std::string NumberedFile(const char* pattern, int n);
+    // A numbered name (a picture file, a timer key): the pattern's one "%d"
+    // replaced by n; a pattern without one is taken as it stands.
+    static std::string Numbered(const char* pattern, int n);
     // A sprite at a window position, scaled (ratioX, ratioY), added at z.
     eng::Sprite* addPicture(const char* file, eng::Vec2 pos, int z = 0);
 
@@ -102,6 +99,16 @@ protected:
     static void playEffect(const char* file);
     // Plays "Button Tap.wav" when MUSIC is 1.
     void clickedSound();
+    // The sound as MUSIC says: on (1), the effects and the music resume and
+    // "BGM.mp3" plays looped; off, every effect and the music stop.
+    static void applySoundSetting();
+    // A pulse's two scales about the base b = (a + c) / 2: the peak b x factor,
+    // formed as (a + c) x factor x 0.5 in double and narrowed, and b in float.
+    struct PulseScales {
+        float peak;
+        float base;
+    };
+    static PulseScales Pulse(float a, float c, double factor);
     // Scale to b x 1.2 over 0.2 s, then to b over 0.2 s; b = (a + c) / 2.
     static void TapPulse(eng::Node* node, float a, float c);
 

@@ -1,13 +1,13 @@
 #include "shell/SelectOfficer.h"
 
-#include "scenes/Road.h"
+#include "levels/Road.h"
 #include "shell/GameState.h"
 #include "shell/LevelScene.h"
 
 namespace {
 
-constexpr uint8_t kOkDimmed = 100;
-constexpr uint8_t kOkReady = 255;
+constexpr uint8_t OK_DIMMED = 100;
+constexpr uint8_t OK_READY = 255;
 
 }  // namespace
 
@@ -18,7 +18,7 @@ bool SelectOfficer::init() {
     maxPortrait = addPicture("max_01.png", design(814.530701, 519.70105));
     bellaPortrait = addPicture("bella_01.png", design(202.497787, 519.70105));
     okBtn = addPicture("ok.png", design(517.02594, 145.347687));
-    okBtn->setOpacity(kOkDimmed);
+    okBtn->setOpacity(OK_DIMMED);
     return true;
 }
 
@@ -48,7 +48,7 @@ void SelectOfficer::choose(int officer) {
         Select_Max();
     }
     Officer = officer;
-    okBtn->setOpacity(kOkReady);
+    okBtn->setOpacity(OK_READY);
 }
 
 void SelectOfficer::tapOk() {

@@ -29,18 +29,11 @@ const ArrestContent ALL_AT_ONCE_ROW = {
     .stampSoundOnStamp = true,
 };
 
-const LevelRoad TEST_ROAD = {
-    .level = 4,
-    .scenes = {RoadStop{"LevelScene1", LevelScene1::scene}, RoadStop{}, RoadStop{}, RoadStop{}},
-    .closing = {"AllAtOnceScene", nullptr},
-    .marker = {"L5", 1005},
-    .after = {"LevelScene", LevelScene::scene},
-};
-
-// Opens its arrest popup 0.5 s after it enters the stage; nothing else.
+// Closes level 1: opens its arrest popup 0.5 s after it enters the stage;
+// nothing else.
 class AllAtOnceScene : public ClosingScene {
 public:
-    AllAtOnceScene() : ClosingScene("AllAtOnceScene", ALL_AT_ONCE_ROW, TEST_ROAD) {}
+    AllAtOnceScene() : ClosingScene("AllAtOnceScene", ALL_AT_ONCE_ROW, 1) {}
     static eng::Scene* scene() { return makeScene<AllAtOnceScene>("AllAtOnceScene"); }
     bool init() override {
         if (!setUpScreen()) return false;
@@ -123,8 +116,8 @@ Closing allAtOnce() {
             "L4_Arrest_frame.png",
             "L4_jail_Group-1.png",
             {-1512.972778, 300},
-            "L5",
-            1005,
+            "L2",
+            1002,
             1.0,
             100};
 }

@@ -437,7 +437,9 @@ TEST(HiddenObjectScene, UnlistedWindowPlaysAsAListedOne) {
     const auto bg = nodeShowing(tv, "Level_1_1.png");
     EXPECT_NEAR(bg.bbox[2] - bg.bbox[0], 1000, POS_EPS);
     EXPECT_NEAR(bg.bbox[3] - bg.bbox[1], 700, POS_EPS);
-    EXPECT_TRUE(tv.first("error"));
+    // Not refused input: a debug line, not an error.
+    EXPECT_FALSE(tv.first("error"));
+    EXPECT_TRUE(tv.first("log"));
 }
 
 TEST(WindowFit, TableGivesFactorsOneAndItselfOthersTheWindowSize) {

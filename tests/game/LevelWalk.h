@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "scenes/Road.h"
+#include "levels/Road.h"
 #include "scenes/SceneContent.h"
 #include "support/TraceView.h"
 
@@ -112,7 +112,7 @@ inline void expectLevelWalk(int level, const std::string& closingScene) {
         for (int open = 2; open <= level; ++open) out << "L" << open << '\t' << 1000 + open << '\n';
     }
     std::string script = fromTitleToLevel(level);
-    for (const RoadStop& stop : road.scenes) script += sceneToNext(*stop.row);
+    for (const SceneStop& stop : road.scenes) script += sceneToNext(stop.row);
     script += closingScene + "dump\n";
     const TraceView tv(runScript(options, script));
     EXPECT_TRUE(tv.all("error").empty()) << tv.first("error")->raw;
@@ -125,8 +125,7 @@ inline void expectLevelWalk(int level, const std::string& closingScene) {
     std::ifstream file(options.store);
     std::stringstream text;
     text << file.rdbuf();
-    const std::string line =
-        std::string(road.marker.key) + "\t" + std::to_string(road.marker.value);
+    const std::string line = key + "\t" + std::to_string(value);
     EXPECT_NE(text.str().find(line + "\n"), std::string::npos) << text.str();
 
     const TraceView second(runScript(options, "wait 2.5\ntap-node play.png\nwait 1.5\ndump\n"));

@@ -10,7 +10,7 @@
 #include <string>
 
 #include "game/rows/ExpectedRows.h"
-#include "scenes/Road.h"
+#include "levels/Road.h"
 #include "shell/GameState.h"
 #include "support/TraceView.h"
 

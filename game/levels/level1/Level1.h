@@ -10,8 +10,8 @@ extern const SceneContent LevelScene1_4Content;
 extern const PuzzleContent Puzzle1Content;
 extern const ArrestContent Puzzle1Arrest;
 
-HIDDEN_OBJECT_SCENE(LevelScene1, LevelScene1Content);
-HIDDEN_OBJECT_SCENE(LevelScene1_2, LevelScene1_2Content);
-HIDDEN_OBJECT_SCENE(LevelScene1_3, LevelScene1_3Content);
-HIDDEN_OBJECT_SCENE(LevelScene1_4, LevelScene1_4Content);
-DRAG_PUZZLE_SCENE(Puzzle1, 1, Puzzle1Content, Puzzle1Arrest);
+HIDDEN_OBJECT_SCENE(LevelScene1);
+HIDDEN_OBJECT_SCENE(LevelScene1_2);
+HIDDEN_OBJECT_SCENE(LevelScene1_3);
+HIDDEN_OBJECT_SCENE(LevelScene1_4);
+DRAG_PUZZLE_SCENE(Puzzle1, Puzzle1Content, Puzzle1Arrest);

@@ -16,7 +16,7 @@ static_assert(std::size(PIECES) == 5, "level 1's puzzle has five pieces");
 
 }  // namespace
 
-const PuzzleContent Puzzle1Content = {
+constexpr PuzzleContent Puzzle1Content = {
     .background = "Level01_puzzel_bg.png",
     .outline = "Level01_puzzel_outline.png",
     .pieceFormat = "Level01_puzzel_0%d.png",
@@ -25,8 +25,9 @@ const PuzzleContent Puzzle1Content = {
     .solvedPicture = "Level01_puzzel_right.png",
     .completionSound = "Correct_tap.wav",
 };
+static_assert(IsCompleteRow(Puzzle1Content));
 
-const ArrestContent Puzzle1Arrest = {
+constexpr ArrestContent Puzzle1Arrest = {
     .lineupPicture = "level 01_suspect areest5.png",
     .correctArrestSide = ArrestSide::Left,
     .restartDelay = 1.1f,
@@ -36,3 +37,4 @@ const ArrestContent Puzzle1Arrest = {
     .jailTiming = JailTiming::Chained,
     .stampSoundOnStamp = false,
 };
+static_assert(IsCompleteRow(Puzzle1Arrest));

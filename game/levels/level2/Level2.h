@@ -8,10 +8,10 @@ extern const SceneContent LevelScene2_2Content;
 extern const SceneContent LevelScene2_3Content;
 extern const SceneContent LevelScene2_4Content;
 
-HIDDEN_OBJECT_SCENE(LevelScene2, LevelScene2Content);
-HIDDEN_OBJECT_SCENE(LevelScene2_2, LevelScene2_2Content);
-HIDDEN_OBJECT_SCENE(LevelScene2_3, LevelScene2_3Content);
-HIDDEN_OBJECT_SCENE(LevelScene2_4, LevelScene2_4Content);
+HIDDEN_OBJECT_SCENE(LevelScene2);
+HIDDEN_OBJECT_SCENE(LevelScene2_2);
+HIDDEN_OBJECT_SCENE(LevelScene2_3);
+HIDDEN_OBJECT_SCENE(LevelScene2_4);
 
 // Level 2's closing scene: a scanner runs over the laboratory picture and the
 // arrest popup opens 9.0 s after the scene enters the stage. Touches do

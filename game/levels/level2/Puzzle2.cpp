@@ -5,7 +5,7 @@
 
 namespace {
 
-const ArrestContent ARREST = {
+constexpr ArrestContent ARREST = {
     .lineupPicture = "level2_areest_frame.png",
     .correctArrestSide = ArrestSide::Left,
     .restartDelay = 1.1f,
@@ -15,6 +15,7 @@ const ArrestContent ARREST = {
     .jailTiming = JailTiming::AllAtOnce,
     .stampSoundOnStamp = false,
 };
+static_assert(IsCompleteRow(ARREST));
 
 // The scanner's frames: "scanner_%d.png" with the odd numbers 1 to 61.
 constexpr int SCANNER_FIRST = 1;
@@ -25,7 +26,7 @@ constexpr float SCAN_SECONDS = 9.0f;  // from entering the stage to the arrest p
 
 }  // namespace
 
-Puzzle2::Puzzle2() : ClosingScene("Puzzle2", ARREST, *RoadOfLevel(2)) {}
+Puzzle2::Puzzle2() : ClosingScene("Puzzle2", ARREST, LevelOfScreen(&Puzzle2::scene)) {}
 
 bool Puzzle2::init() {
     if (!setUpClosingScene()) return false;
@@ -33,7 +34,7 @@ bool Puzzle2::init() {
 
     std::vector<std::string> frames;
     for (int n = SCANNER_FIRST; n <= SCANNER_LAST; n += SCANNER_STEP)
-        frames.push_back(NumberedFile("scanner_%d.png", n));
+        frames.push_back(Numbered("scanner_%d.png", n));
     // The first picture shows only until the animation's first frame replaces it.
     scannerSprite = eng::Sprite::create("Level_1_1.png");
     scannerSprite->runAction(eng::RepeatForever::create(

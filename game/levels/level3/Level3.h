@@ -9,10 +9,10 @@ extern const SceneContent LevelScene3_2Content;
 extern const SceneContent LevelScene3_3Content;
 extern const SceneContent LevelScene3_4Content;
 
-HIDDEN_OBJECT_SCENE(LevelScene3, LevelScene3Content);
-HIDDEN_OBJECT_SCENE(LevelScene3_2, LevelScene3_2Content);
-HIDDEN_OBJECT_SCENE(LevelScene3_3, LevelScene3_3Content);
-HIDDEN_OBJECT_SCENE(LevelScene3_4, LevelScene3_4Content);
+HIDDEN_OBJECT_SCENE(LevelScene3);
+HIDDEN_OBJECT_SCENE(LevelScene3_2);
+HIDDEN_OBJECT_SCENE(LevelScene3_3);
+HIDDEN_OBJECT_SCENE(LevelScene3_4);
 
 // Level 3's closing scene: the puzzle, then 2.0 s after it is solved the
 // new-clue screen, and 3.0 s later the arrest popup over it.

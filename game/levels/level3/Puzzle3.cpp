@@ -14,7 +14,7 @@ constexpr PuzzlePiece PIECES[] = {
 };
 static_assert(std::size(PIECES) == 5, "level 3's puzzle has five pieces");
 
-const PuzzleContent PUZZLE = {
+constexpr PuzzleContent PUZZLE = {
     .background = "level 3_puzzle__bg.png",
     .outline = "level 3_puzzle__stroke.png",
     .pieceFormat = "level 3_puzzle__part %d.png",
@@ -23,8 +23,9 @@ const PuzzleContent PUZZLE = {
     .solvedPicture = "Level01_puzzel_right.png",
     .completionSound = "Correct_tap.wav",
 };
+static_assert(IsCompleteRow(PUZZLE));
 
-const ArrestContent ARREST = {
+constexpr ArrestContent ARREST = {
     .lineupPicture = "Level3_Suspect-02.png",
     .correctArrestSide = ArrestSide::Left,
     .restartDelay = 1.0f,
@@ -34,6 +35,7 @@ const ArrestContent ARREST = {
     .jailTiming = JailTiming::AllAtOnce,
     .stampSoundOnStamp = true,
 };
+static_assert(IsCompleteRow(ARREST));
 
 constexpr float NEW_CLUE_DELAY = 2.0f;  // seconds from the solved picture
 constexpr float ARREST_DELAY = 3.0f;    // seconds from the new-clue screen
@@ -43,11 +45,10 @@ constexpr DesignPoint CAPTION_PLACE = {540.048157, 192.283722};
 
 }  // namespace
 
-Puzzle3::Puzzle3() : DragPuzzleScene("Puzzle3", PUZZLE, ARREST, *RoadOfLevel(3)) {}
+Puzzle3::Puzzle3() : DragPuzzleScene("Puzzle3", PUZZLE, ARREST, LevelOfScreen(&Puzzle3::scene)) {}
 
 void Puzzle3::afterSolved() {
-    const TimedStep<Puzzle3> newClue[] = {{"NewClueFound", NEW_CLUE_DELAY, &Puzzle3::NewClueFound}};
-    playSteps(newClue);
+    playStep(TimedStep<Puzzle3>{"NewClueFound", NEW_CLUE_DELAY, &Puzzle3::NewClueFound});
 }
 
 void Puzzle3::NewClueFound() {

@@ -10,8 +10,8 @@ extern const SceneContent LevelScene4_4Content;
 extern const PuzzleContent Puzzle4Content;
 extern const ArrestContent Puzzle4Arrest;
 
-HIDDEN_OBJECT_SCENE(LevelScene4, LevelScene4Content);
-HIDDEN_OBJECT_SCENE(LevelScene4_2, LevelScene4_2Content);
-HIDDEN_OBJECT_SCENE(LevelScene4_3, LevelScene4_3Content);
-HIDDEN_OBJECT_SCENE(LevelScene4_4, LevelScene4_4Content);
-DRAG_PUZZLE_SCENE(Puzzle4, 4, Puzzle4Content, Puzzle4Arrest);
+HIDDEN_OBJECT_SCENE(LevelScene4);
+HIDDEN_OBJECT_SCENE(LevelScene4_2);
+HIDDEN_OBJECT_SCENE(LevelScene4_3);
+HIDDEN_OBJECT_SCENE(LevelScene4_4);
+DRAG_PUZZLE_SCENE(Puzzle4, Puzzle4Content, Puzzle4Arrest);

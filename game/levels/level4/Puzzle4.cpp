@@ -20,7 +20,7 @@ static_assert(std::size(PIECES) == 9, "level 4's puzzle has nine pieces");
 
 }  // namespace
 
-const PuzzleContent Puzzle4Content = {
+constexpr PuzzleContent Puzzle4Content = {
     .background = "level 3_puzzle__bg.png",
     .outline = "strock.png",
     .pieceFormat = "L4_part_0%d.png",
@@ -29,8 +29,9 @@ const PuzzleContent Puzzle4Content = {
     .solvedPicture = "Level01_puzzel_right.png",
     .completionSound = nullptr,  // only the last snap's click
 };
+static_assert(IsCompleteRow(Puzzle4Content));
 
-const ArrestContent Puzzle4Arrest = {
+constexpr ArrestContent Puzzle4Arrest = {
     .lineupPicture = "L4_Arrest_frame.png",
     .correctArrestSide = ArrestSide::Right,
     .restartDelay = 1.0f,
@@ -40,3 +41,4 @@ const ArrestContent Puzzle4Arrest = {
     .jailTiming = JailTiming::AllAtOnce,
     .stampSoundOnStamp = true,
 };
+static_assert(IsCompleteRow(Puzzle4Arrest));

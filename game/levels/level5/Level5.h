@@ -8,7 +8,7 @@ extern const SceneContent LevelScene5_2Content;
 extern const SceneContent LevelScene5_3Content;
 extern const SceneContent LevelScene5_4Content;
 
-HIDDEN_OBJECT_SCENE(LevelScene5, LevelScene5Content);
-HIDDEN_OBJECT_SCENE(LevelScene5_2, LevelScene5_2Content);
-HIDDEN_OBJECT_SCENE(LevelScene5_3, LevelScene5_3Content);
-HIDDEN_OBJECT_SCENE(LevelScene5_4, LevelScene5_4Content);
+HIDDEN_OBJECT_SCENE(LevelScene5);
+HIDDEN_OBJECT_SCENE(LevelScene5_2);
+HIDDEN_OBJECT_SCENE(LevelScene5_3);
+HIDDEN_OBJECT_SCENE(LevelScene5_4);

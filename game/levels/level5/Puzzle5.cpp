@@ -4,7 +4,7 @@
 
 namespace {
 
-const char* const SHIRT_PICTURES = "L5_puzzel_t-shirt_%d.png";
+constexpr const char* SHIRT_PICTURES = "L5_puzzel_t-shirt_%d.png";
 // Shirt i starts at SHIRT_STARTS[i - 1], at z i: shirt 11 tops the pile.
 constexpr DesignPoint SHIRT_STARTS[] = {
     {525.942993, 418.857513}, {540.048157, 315.014557}, {615.761902, 397.861938},
@@ -22,7 +22,7 @@ constexpr float ARREST_DELAY = 2.0f;  // seconds after the first clue tap
 
 }  // namespace
 
-const ArrestContent Puzzle5Arrest = {
+constexpr ArrestContent Puzzle5Arrest = {
     .lineupPicture = "L5_arrest_frame.png",
     .correctArrestSide = ArrestSide::Left,
     .restartDelay = 1.0f,
@@ -32,6 +32,7 @@ const ArrestContent Puzzle5Arrest = {
     .jailTiming = JailTiming::AllAtOnce,
     .stampSoundOnStamp = true,
 };
+static_assert(IsCompleteRow(Puzzle5Arrest));
 
 bool Puzzle5::init() {
     if (!setUpClosingScene()) return false;
@@ -39,7 +40,7 @@ bool Puzzle5::init() {
     puzzleBg = addPicture("Level01_puzzel_bg.png", windowCentre());
     hiddenClue = addPicture("clue-3.png", design(CLUE_PLACE));
     for (int i = 0; i < SHIRT_COUNT; ++i)
-        shirts[i] = addPicture(NumberedFile(SHIRT_PICTURES, i + 1).c_str(), {}, i + 1);
+        shirts[i] = addPicture(Numbered(SHIRT_PICTURES, i + 1).c_str(), {}, i + 1);
     for (int i = 0; i < SHIRT_COUNT; ++i) shirts[i]->setPosition(design(SHIRT_STARTS[i]));
     return true;
 }

@@ -12,7 +12,7 @@ constexpr int SHIRT_COUNT = 11;
 
 class Puzzle5 : public ClosingScene {
 public:
-    Puzzle5() : ClosingScene("Puzzle5", Puzzle5Arrest, *RoadOfLevel(5)) {}
+    Puzzle5() : ClosingScene("Puzzle5", Puzzle5Arrest, LevelOfScreen(&Puzzle5::scene)) {}
     SCREEN_FACTORIES(Puzzle5)
 
     bool init() override;

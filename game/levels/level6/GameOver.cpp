@@ -69,7 +69,7 @@ bool GameOver::init() {
 // Hidden, drawn over the jail background and under the bars.
 void GameOver::addSuspects() {
     for (int i = 0; i < SUSPECTS; ++i) {
-        jailedSuspects[i] = addPicture(NumberedFile("last_jail_0%d.png", i + 1).c_str(), {});
+        jailedSuspects[i] = addPicture(Numbered("last_jail_0%d.png", i + 1).c_str(), {});
         jailedSuspects[i]->setScale(0);
     }
     for (int i = 0; i < SUSPECTS; ++i) jailedSuspects[i]->setPosition(design(SUSPECT_PLACES[i]));

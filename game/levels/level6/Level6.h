@@ -12,8 +12,8 @@ extern const SceneContent LevelScene6_4Content;
 extern const PuzzleContent Puzzle6Content;
 extern const ArrestContent Puzzle6Arrest;
 
-HIDDEN_OBJECT_SCENE(LevelScene6, LevelScene6Content);
-HIDDEN_OBJECT_SCENE(LevelScene6_2, LevelScene6_2Content);
-HIDDEN_OBJECT_SCENE(LevelScene6_3, LevelScene6_3Content);
-HIDDEN_OBJECT_SCENE(LevelScene6_4, LevelScene6_4Content);
-DRAG_PUZZLE_SCENE(Puzzle6, 6, Puzzle6Content, Puzzle6Arrest);
+HIDDEN_OBJECT_SCENE(LevelScene6);
+HIDDEN_OBJECT_SCENE(LevelScene6_2);
+HIDDEN_OBJECT_SCENE(LevelScene6_3);
+HIDDEN_OBJECT_SCENE(LevelScene6_4);
+DRAG_PUZZLE_SCENE(Puzzle6, Puzzle6Content, Puzzle6Arrest);

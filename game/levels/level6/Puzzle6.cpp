@@ -18,7 +18,7 @@ static_assert(std::size(PIECES) == 6, "level 6's puzzle has six pieces");
 
 }  // namespace
 
-const PuzzleContent Puzzle6Content = {
+constexpr PuzzleContent Puzzle6Content = {
     .background = "level 3_puzzle__bg.png",
     .outline = nullptr,  // no outline, so no place for one
     .pieceFormat = "Level06_puzzel_0%d.png",
@@ -27,8 +27,9 @@ const PuzzleContent Puzzle6Content = {
     .solvedPicture = "Level01_puzzel_right.png",
     .completionSound = "Correct_tap.wav",
 };
+static_assert(IsCompleteRow(Puzzle6Content));
 
-const ArrestContent Puzzle6Arrest = {
+constexpr ArrestContent Puzzle6Arrest = {
     .lineupPicture = "level 06_suspect areest5.png",
     .correctArrestSide = ArrestSide::Right,
     .restartDelay = 1.1f,
@@ -38,3 +39,4 @@ const ArrestContent Puzzle6Arrest = {
     .jailTiming = JailTiming::Chained,
     .stampSoundOnStamp = false,
 };
+static_assert(IsCompleteRow(Puzzle6Arrest));
