@@ -33,8 +33,7 @@ bool HelloWorld::init() {
 
 void HelloWorld::PlayBtnAnimation() {
     if (playPulse_) playBtn->stopAction(playPulse_);
-    playPulse_ = playBtn->runAction(eng::RepeatForever::create(eng::Sequence::create(
-        {eng::ScaleTo::create(0.5f, 1.2f), eng::ScaleTo::create(1.0f, 1.0f)})));
+    playPulse_ = PulseForever(playBtn);
 }
 
 void HelloWorld::onTouchesBegan(const eng::TouchSet& touches) {

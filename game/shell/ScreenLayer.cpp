@@ -79,6 +79,11 @@ void ScreenLayer::TapPulse(eng::Node* node, float a, float c) {
         {eng::ScaleTo::create(0.2f, s.peak), eng::ScaleTo::create(0.2f, s.base)}));
 }
 
+eng::Action* ScreenLayer::PulseForever(eng::Node* node) {
+    return node->runAction(eng::RepeatForever::create(eng::Sequence::create(
+        {eng::ScaleTo::create(0.5f, 1.2f), eng::ScaleTo::create(1.0f, 1.0f)})));
+}
+
 void ScreenLayer::switchWithFade(SceneFactory target, float seconds) {
     eng::Director& d = eng::Director::instance();
     if (d.isSwitchPending()) return;

@@ -111,6 +111,9 @@ protected:
     static PulseScales Pulse(float a, float c, double factor);
     // Scale to b x 1.2 over 0.2 s, then to b over 0.2 s; b = (a + c) / 2.
     static void TapPulse(eng::Node* node, float a, float c);
+    // The play and home buttons' pulse, forever: to the absolute scale 1.2
+    // over 0.5 s, then to 1.0 over 1.0 s. Returns the running action.
+    static eng::Action* PulseForever(eng::Node* node);
 
     // Screen switches; nothing is built when a switch is already under way.
     static void switchWithFade(SceneFactory target, float seconds = 1.0f);

@@ -123,8 +123,7 @@ void GameOver::TextLoad2() {
 // Grows from 0 on the first beat, then pulses between the absolute scales
 // 1.0 and 1.2 for as long as the screen is shown.
 void GameOver::GoToHome() {
-    homeBtn->runAction(eng::RepeatForever::create(eng::Sequence::create(
-        {eng::ScaleTo::create(0.5f, 1.2f), eng::ScaleTo::create(1.0f, 1.0f)})));
+    PulseForever(homeBtn);
 }
 
 // No pulse: the title follows.
