@@ -2,7 +2,7 @@
 // The hidden-object scene: search a scene picture for ten objects against a
 // two-minute clock, with hints, a clue, the inventory and the level-complete
 // popup. All twenty-four scene classes are this one behaviour; each derives
-// from it and hands over its SceneContent row.
+// from it, and the road gives it its SceneContent row.
 #include <array>
 
 #include "scenes/SceneContent.h"

@@ -1,7 +1,8 @@
 #pragma once
 // The data that sets one hidden-object scene apart from another: one
-// constant row per scene class, read by HiddenObjectScene. Columns that have
-// a default may be left out of a row. The next scene is the road's.
+// constant row per scene class, read by HiddenObjectScene, which finds it on
+// the road. Columns that have a default may be left out of a row. The next
+// scene is the road's.
 #include <array>
 
 #include "shell/RowTypes.h"
@@ -29,12 +30,12 @@ struct SceneContent {
     std::array<double, ROW_SIZE> thumbRow2X{};  // design x of thumbnails 6 to 10
     bool hasClue = false;  // the last finds lead to the clue instead of the inventory
     const char* cluePicture = nullptr;
-    DesignPoint cluePosition{};
+    DesignPoint cluePosition{};   // design space
     int clueZ = 25;               // the clue menu's z in the scene layer
     float inventoryDelay = 3.9f;  // seconds from a find among 6 to 10 to Inventory (no clue)
     // Panel, clue slots 1 to 3.
     std::array<const char*, INVENTORY_SLOTS> inventoryPictures{};
-    std::array<DesignPoint, INVENTORY_SLOTS> inventoryPositions{};
+    std::array<DesignPoint, INVENTORY_SLOTS> inventoryPositions{};  // design space
     int tickCount = 0;                   // ticks over clue slots 1 to tickCount
     float findDelay = 0;                 // seconds from a find to its OpacityAnimation
     int starSoundCount = 1;              // 1: after each star's bounce starts; 2: before and after
