@@ -79,8 +79,7 @@ void PanZoomLayer::setScale(float s) {
     setPosition(getPosition());
 }
 
-void PanZoomLayer::setPosition(const eng::Vec2& wanted) {
-    const eng::Vec2 p = wanted;  // wanted may be this node's own position
+void PanZoomLayer::setPosition(eng::Vec2 p) {
     eng::Node::setPosition(p);
     if (isZeroRect(panBoundsRect)) return;
 
@@ -94,12 +93,10 @@ void PanZoomLayer::setPosition(const eng::Vec2& wanted) {
     const float yLow = b.minY() + view.size.height;
     const float yHigh = b.maxY() + view.size.height;
 
-    // Each correction sets one coordinate and keeps the other as it now is.
-    using eng::Vec2;
-    if (view.minX() < xLow) eng::Node::setPosition(Vec2(xLow * s, getPosition().y));
-    if (view.maxX() > xHigh) eng::Node::setPosition(Vec2(xHigh * s - w, getPosition().y));
-    if (view.maxY() > yHigh) eng::Node::setPosition(Vec2(getPosition().x, yHigh * s - h));
-    if (view.minY() < yLow) eng::Node::setPosition(Vec2(getPosition().x, yLow * s));
+    if (view.minX() < xLow) eng::Node::setPosition(xLow * s, getPosition().y);
+    if (view.maxX() > xHigh) eng::Node::setPosition(xHigh * s - w, getPosition().y);
+    if (view.maxY() > yHigh) eng::Node::setPosition(getPosition().x, yHigh * s - h);
+    if (view.minY() < yLow) eng::Node::setPosition(getPosition().x, yLow * s);
 }
 
 void PanZoomLayer::onTouchesBegan(const eng::TouchSet& touches) {

@@ -23,9 +23,8 @@ public:
     // A cancelled finger leaves touchList like a lifted one, so that it cannot
     // block every later glide and pinch.
     void onTouchesCancelled(const eng::TouchSet& touches) override;
-    // Clamped to panBoundsRect, for every caller: through a Node* and an action too.
-    using eng::LayerColor::setPosition;
-    void setPosition(const eng::Vec2& p) override;
+    // Clamped to panBoundsRect; the engine's own setPosition stays unclamped.
+    virtual void setPosition(eng::Vec2 p);
 
     // Sets the bounds and raises minScale so that they cover the visible size.
     void SetPanBoundsRect(eng::Rect rect);

@@ -28,9 +28,7 @@ public:
     virtual std::string text() const { return {}; }
 
     // --- transform
-    // Virtual so that a node that bounds its place (a pan limit) holds it
-    // for every caller, actions and parents included.
-    virtual void setPosition(const Vec2& p);
+    void setPosition(const Vec2& p);
     void setPosition(float x, float y) { setPosition(Vec2(x, y)); }
     const Vec2& getPosition() const { return position_; }
     void setAnchorPoint(const Vec2& a);
