@@ -58,7 +58,8 @@ public final class JvmHostTest {
         String foreign = ": refused: called from a thread other than the game's";
         check(count(log, "nativeTouch" + foreign) == BadHostCalls.FOREIGN_TOUCHES,
                 "each touch from another thread refused, a line each");
-        check(count(log, "nativeStep" + foreign) == 1 && count(log, "nativeScreenName" + foreign) == 1,
+        check(count(log, "nativeStep" + foreign) == 1
+                        && count(log, "nativeScreenName" + foreign) == 1,
                 "a step and a query from another thread refused, a line each");
         check(out.contains("seen from another thread: []"), "another thread sees no screen");
         check(out.contains("after another thread: [HelloWorld]"),
