@@ -2,6 +2,7 @@
 
 #include <engine/Audio.h>
 #include <engine/Director.h>
+#include <engine/Log.h>
 #include <engine/Observer.h>
 #include <engine/Settings.h>
 
@@ -57,6 +58,7 @@ RunSession::RunSession(const RunOptions& options, Trace& trace, const RunBackend
     p.renderer = backends.renderer;
     p.host = &trace;
     eng::setObserver(&trace);
+    eng::setAlertsToStderr(true);  // a store problem reaches the terminal headless too
     eng::Settings::instance().open(storePath(options));
 }
 

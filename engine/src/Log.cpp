@@ -11,14 +11,19 @@ namespace eng {
 namespace {
 
 bool g_toStderr = false;
+bool g_alertsToStderr = false;
+
+enum class Kind { Log, Error, Alert };
 
 // Longer lines are cut: the log is for people, not data.
 constexpr size_t kLineMax = 1024;
 
-void emit(bool isError, const char* fmt, va_list args) {
+void emit(Kind kind, const char* fmt, va_list args) {
     char line[kLineMax];
     vsnprintf(line, sizeof line, fmt, args);
-    if (g_toStderr) fprintf(stderr, "%s%s\n", isError ? "error: " : "", line);
+    const bool isError = kind != Kind::Log;
+    if (g_toStderr || (kind == Kind::Alert && g_alertsToStderr))
+        fprintf(stderr, "%s%s\n", isError ? "error: " : "", line);
     EngineObserver* o = observer();
     if (!o) return;
     if (isError)
@@ -32,19 +37,30 @@ void emit(bool isError, const char* fmt, va_list args) {
 void log(const char* fmt, ...) {
     va_list args;
     va_start(args, fmt);
-    emit(false, fmt, args);
+    emit(Kind::Log, fmt, args);
     va_end(args);
 }
 
 void logError(const char* fmt, ...) {
     va_list args;
     va_start(args, fmt);
-    emit(true, fmt, args);
+    emit(Kind::Error, fmt, args);
+    va_end(args);
+}
+
+void logAlert(const char* fmt, ...) {
+    va_list args;
+    va_start(args, fmt);
+    emit(Kind::Alert, fmt, args);
     va_end(args);
 }
 
 void setLogToStderr(bool on) {
     g_toStderr = on;
+}
+
+void setAlertsToStderr(bool on) {
+    g_alertsToStderr = on;
 }
 
 }  // namespace eng

@@ -1,13 +1,16 @@
 #include "engine/Settings.h"
 
+#include <dirent.h>
 #include <fcntl.h>
 #include <limits.h>
 #include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <charconv>
+#include <cstddef>
 #include <cstdlib>
 #include <cstring>
 
@@ -98,11 +101,50 @@ bool readAll(int fd, std::string& out, size_t limit) {
     return true;
 }
 
-// A unique temp name per write: another game on the store, or a leftover of
-// a crash, never shares it.
+// A unique temp name per write, "<store>.tmp.<pid>.<n>": another game on the
+// store, or a leftover of a crash, never shares it.
 std::string tempName(const std::string& target) {
     static unsigned counter = 0;
     return target + ".tmp." + std::to_string(getpid()) + "." + std::to_string(++counter);
+}
+
+bool isNumber(std::string_view s) {
+    return !s.empty() &&
+           std::all_of(s.begin(), s.end(), [](char c) { return c >= '0' && c <= '9'; });
+}
+
+// The pattern of tempName for this store, and nothing else.
+bool isTempNameOf(std::string_view name, std::string_view store) {
+    const std::string_view infix = ".tmp.";
+    if (!name.starts_with(store) || name.substr(store.size(), infix.size()) != infix) return false;
+    name.remove_prefix(store.size() + infix.size());
+    const size_t dot = name.find('.');
+    return dot != std::string_view::npos && isNumber(name.substr(0, dot)) &&
+           isNumber(name.substr(dot + 1));
+}
+
+// A writer holds its temp file locked until it is renamed; the lock goes with
+// the writer, whatever machine or process namespace it ran in, where a PID
+// could be reused or mean another process. So a temp file that can be locked
+// is one an interrupted write left. Links are neither followed nor removed.
+void removeStaleTempFiles(const std::string& target) {
+    FileOps& ops = FileOps::current();
+    const std::string folder = parentFolder(target);
+    const std::string store = target.substr(target.rfind('/') + 1);
+    DIR* dir = opendir(folder.c_str());
+    if (!dir) return;
+    while (const dirent* entry = readdir(dir)) {
+        if (!isTempNameOf(entry->d_name, store)) continue;
+        const std::string path = folder + "/" + entry->d_name;
+        const int fd =
+            ops.open(path.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC, 0);
+        if (fd < 0) continue;
+        struct stat st;
+        if (ops.fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && ops.flock(fd, LOCK_EX | LOCK_NB) == 0)
+            ops.unlink(path.c_str());
+        ops.close(fd);
+    }
+    closedir(dir);
 }
 
 }  // namespace
@@ -164,7 +206,7 @@ Settings::ReadOutcome Settings::readStore(const std::string& path, Contents& out
 
 void Settings::stopSaving(const std::string& why) {
     saving_ = false;
-    logError("cannot read settings \"%s\": %s; progress is kept for this run and not saved",
+    logAlert("cannot read settings \"%s\": %s; progress is kept for this run and not saved",
              path_.c_str(), why.c_str());
 }
 
@@ -182,7 +224,7 @@ void Settings::open(const std::string& path) {
     values_ = std::move(c.values);
     unreadable_ = std::move(c.unreadable);
     if (!unreadable_.empty())
-        logError("settings \"%s\" damaged: %zu unreadable lines kept as they stand", path.c_str(),
+        logAlert("settings \"%s\" damaged: %zu unreadable lines kept as they stand", path.c_str(),
                  unreadable_.size());
 }
 
@@ -198,7 +240,7 @@ void Settings::setInteger(const std::string& key, int value) {
         const bool written = save();
         // One line for a file that cannot be written, not one per write.
         if (!written && !writeFailed_ && saving_)
-            logError("cannot write settings \"%s\": %s; values are kept for this run",
+            logAlert("cannot write settings \"%s\": %s; values are kept for this run",
                      path_.c_str(), strerror(errno));
         writeFailed_ = !written;
     }
@@ -230,7 +272,8 @@ std::string Settings::text() const {
 }
 
 // Under the folder's lock: what another game wrote since is read back and
-// kept, then the whole store replaces the file.
+// kept, the leftovers of interrupted writes go, then the whole store
+// replaces the file.
 bool Settings::save() {
     FileOps& ops = FileOps::current();
     const std::string target = writeTarget(path_);
@@ -239,7 +282,7 @@ bool Settings::save() {
         ops.open(parentFolder(target).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC, 0);
     if (folder < 0) return false;
     // A folder that cannot be locked (some network mounts) is still written.
-    ops.flock(folder, LOCK_EX);
+    const bool locked = ops.flock(folder, LOCK_EX) == 0;
     Contents disk;
     mode_t mode = newFileMode();
     std::string why;
@@ -251,12 +294,34 @@ bool Settings::save() {
         for (auto& [key, value] : disk.values)
             if (!setThisRun_.count(key)) values_[key] = value;
         if (read == ReadOutcome::Read) unreadable_ = std::move(disk.unreadable);
-        ok = replaceFile(target, text(), mode, folder);
+        if (locked) removeStaleTempFiles(target);
+        std::string body = text();
+        ok = fitReadLimit(body) && replaceFile(target, body, mode, folder);
     }
     const int err = errno;
     ops.close(folder);
     errno = err;
     return ok;
+}
+
+// The read refuses a file past kMaxFileBytes, so a write never makes one: the
+// oldest damaged lines go first, with one line. Values never go; a store that
+// their lines alone would take past the limit is not written (EFBIG).
+bool Settings::fitReadLimit(std::string& body) {
+    if (body.size() <= kMaxFileBytes) return true;
+    const size_t excess = body.size() - kMaxFileBytes;
+    size_t dropped = 0, freed = 0;
+    while (freed < excess && dropped < unreadable_.size())
+        freed += unreadable_[dropped++].size() + 1;
+    if (freed < excess) {
+        errno = EFBIG;
+        return false;
+    }
+    unreadable_.erase(unreadable_.begin(), unreadable_.begin() + std::ptrdiff_t(dropped));
+    logAlert("settings \"%s\" full: its %zu oldest unreadable lines dropped", path_.c_str(),
+             dropped);
+    body = text();
+    return true;
 }
 
 // A new file, synced, renamed over the old, folder synced: a crash at any
@@ -268,6 +333,7 @@ bool Settings::replaceFile(const std::string& target, const std::string& text, m
     const int fd =
         ops.open(tmp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
     if (fd < 0) return false;
+    ops.flock(fd, LOCK_EX);  // while it is written: no other game takes it for a leftover
     const bool written = ops.fchmod(fd, mode) == 0 && writeAll(fd, text) && ops.fsync(fd) == 0;
     int err = errno;
     const bool closed = ops.close(fd) == 0;

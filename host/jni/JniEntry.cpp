@@ -1,13 +1,18 @@
 // The library's entry points for a Java host. The host class
 // com.clueline.game.GameActivity declares these natives and a static
 // openURL(String), through which the game asks for an advertisement.
-// Everything here runs on the host's one game thread.
+// Everything here runs on the host's one game thread: the thread of the
+// first call. The engine is not thread-safe, so a call from any other thread
+// is refused with one line instead of racing the game (serialising would
+// hide the host's fault and still let touches from two threads interleave).
 #include <engine/Engine.h>
 #include <headless/HeadlessPlatform.h>
 #include <jni.h>
 
+#include <atomic>
 #include <cmath>
 #include <string>
+#include <thread>
 
 #include "app/NativeStart.h"
 #include "shell/Advert.h"
@@ -67,6 +72,17 @@ public:
 
 JavaHostServices hostServices;
 
+std::atomic<std::thread::id> gameThread;
+
+// true on the game thread; the first call names it.
+bool onGameThread(const char* call) {
+    const std::thread::id self = std::this_thread::get_id();
+    std::thread::id first;
+    if (gameThread.compare_exchange_strong(first, self) || first == self) return true;
+    eng::logError("%s: refused: called from a thread other than the game's", call);
+    return false;
+}
+
 // The runner's limit on a number: larger is no time step or position.
 constexpr double kLargestNumber = 1e9;
 
@@ -104,6 +120,7 @@ JNIEXPORT void JNICALL Java_com_clueline_game_GameActivity_nativeSetPlatform(JNI
                                                                              jclass cls,
                                                                              jstring assetDir,
                                                                              jstring storeFile) {
+    if (!onGameThread("nativeSetPlatform")) return;
     if (!hostClass) hostClass = static_cast<jclass>(env->NewGlobalRef(cls));
     eng::Platform& p = eng::Platform::current();
     platform.install(p, toString(env, assetDir));
@@ -114,6 +131,7 @@ JNIEXPORT void JNICALL Java_com_clueline_game_GameActivity_nativeSetPlatform(JNI
 // The native start-up: the surface exists with this size.
 JNIEXPORT void JNICALL Java_com_clueline_game_GameActivity_nativeInit(JNIEnv*, jclass, jint width,
                                                                       jint height) {
+    if (!onGameThread("nativeInit")) return;
     const int most = eng::Director::kMaxViewSide;
     if (width <= 0 || height <= 0 || width > most || height > most) {
         eng::logError("nativeInit: surface %dx%d refused: each side must be 1 to %d", int(width),
@@ -127,6 +145,7 @@ JNIEXPORT void JNICALL Java_com_clueline_game_GameActivity_nativeInit(JNIEnv*, j
 JNIEXPORT void JNICALL Java_com_clueline_game_GameActivity_nativeTouch(JNIEnv*, jclass, jint phase,
                                                                        jint id, jfloat x,
                                                                        jfloat y) {
+    if (!onGameThread("nativeTouch")) return;
     if (phase < 0 || phase > 3) {
         eng::logError("nativeTouch: phase %d refused: 0 down, 1 move, 2 up, 3 cancel", int(phase));
         return;
@@ -139,11 +158,13 @@ JNIEXPORT void JNICALL Java_com_clueline_game_GameActivity_nativeTouch(JNIEnv*, 
 }
 
 JNIEXPORT void JNICALL Java_com_clueline_game_GameActivity_nativeBackKey(JNIEnv*, jclass) {
+    if (!onGameThread("nativeBackKey")) return;
     eng::Director::instance().queueBackKey();
 }
 
 // One frame of dt seconds.
 JNIEXPORT void JNICALL Java_com_clueline_game_GameActivity_nativeStep(JNIEnv*, jclass, jfloat dt) {
+    if (!onGameThread("nativeStep")) return;
     if (!isSaneNumber(dt) || dt < 0) {
         eng::logError("nativeStep: time step %g refused: 0 to 1e9 seconds", double(dt));
         return;
@@ -152,10 +173,12 @@ JNIEXPORT void JNICALL Java_com_clueline_game_GameActivity_nativeStep(JNIEnv*, j
 }
 
 JNIEXPORT void JNICALL Java_com_clueline_game_GameActivity_nativePause(JNIEnv*, jclass) {
+    if (!onGameThread("nativePause")) return;
     if (eng::Application* app = eng::Application::shared()) app->applicationDidEnterBackground();
 }
 
 JNIEXPORT void JNICALL Java_com_clueline_game_GameActivity_nativeResume(JNIEnv*, jclass) {
+    if (!onGameThread("nativeResume")) return;
     if (eng::Application* app = eng::Application::shared()) app->applicationWillEnterForeground();
 }
 
@@ -163,25 +186,30 @@ JNIEXPORT void JNICALL Java_com_clueline_game_GameActivity_nativeResume(JNIEnv*,
 // rebuilt screen from the same one; "" and 0 when none runs.
 JNIEXPORT jstring JNICALL Java_com_clueline_game_GameActivity_nativeScreenName(JNIEnv* env,
                                                                                jclass) {
+    if (!onGameThread("nativeScreenName")) return env->NewStringUTF("");
     eng::Scene* s = eng::Director::instance().getRunningScene();
     return env->NewStringUTF(s ? s->name().c_str() : "");
 }
 
 JNIEXPORT jint JNICALL Java_com_clueline_game_GameActivity_nativeScreenId(JNIEnv*, jclass) {
+    if (!onGameThread("nativeScreenId")) return 0;
     eng::Scene* s = eng::Director::instance().getRunningScene();
     return s ? s->debugId() : 0;
 }
 
 JNIEXPORT jfloat JNICALL Java_com_clueline_game_GameActivity_nativeWinWidth(JNIEnv*, jclass) {
+    if (!onGameThread("nativeWinWidth")) return 0;
     return eng::Director::instance().getWinSize().width;
 }
 
 JNIEXPORT jboolean JNICALL Java_com_clueline_game_GameActivity_nativeHasEnded(JNIEnv*, jclass) {
+    if (!onGameThread("nativeHasEnded")) return JNI_FALSE;
     return eng::Director::instance().hasEnded() ? JNI_TRUE : JNI_FALSE;
 }
 
 // The advertisement request as the scenes make it.
 JNIEXPORT void JNICALL Java_com_clueline_game_GameActivity_nativeRequestAdvert(JNIEnv*, jclass) {
+    if (!onGameThread("nativeRequestAdvert")) return;
     RequestAdvert();
 }
 

@@ -91,6 +91,23 @@ TEST_F(SettingsCrashPointTest, EveryStopLeavesTheOldStoreOrTheNewOne) {
                 crashRuns, faultRuns);
 }
 
+// A crash can leave the new file under its temp name; the next run's first
+// write takes it away.
+TEST_F(SettingsCrashPointTest, TheNextWriteRemovesWhatAStoppedOneLeft) {
+    const size_t calls = writeStoppedAt(-1, FaultyFiles::Mode::Fail);
+    int leftSomething = 0;
+    for (int k = 0; k < int(calls); ++k) {
+        SCOPED_TRACE("stopped at call " + std::to_string(k));
+        writeStoppedAt(k, FaultyFiles::Mode::Crash);
+        leftSomething += !onlyTheStoreIsLeft();
+        store.open(path);
+        store.setInteger("L4", 1);
+        EXPECT_TRUE(onlyTheStoreIsLeft());
+        EXPECT_NE(fileText().find("L4\t1\n"), std::string::npos);
+    }
+    EXPECT_GT(leftSomething, 0);
+}
+
 TEST_F(SettingsCrashPointTest, TheNewFileIsOnDiskBeforeItReplacesTheOld) {
     FaultyFiles files;
     std::ofstream(path, std::ios::binary) << kOld;

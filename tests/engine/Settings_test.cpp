@@ -2,6 +2,7 @@
 
 #include <fcntl.h>
 #include <gtest/gtest.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -203,6 +204,133 @@ TEST_F(SettingsTest, LinksAreFollowedOnlyWhereTheStoreIsOneAndTheModeStays) {
     EXPECT_EQ(readText(victim), "precious\n");
     EXPECT_EQ(fs::status(target).permissions() & fs::perms::all,
               fs::perms::owner_read | fs::perms::owner_write);
+}
+
+// What an interrupted write leaves: "<store>.tmp.<pid>.<n>". Only those go,
+// and only when no writer holds them; links are never followed.
+TEST_F(SettingsTest, AWriteRemovesTheTempFilesOfInterruptedWritesAndNothingElse) {
+    const std::string path = folder + "/settings.txt";
+    writeText(path, "L2\t1002\n");
+    for (const char* stale : {"settings.txt.tmp.99999.1", "settings.txt.tmp.1.22"})
+        writeText(folder + "/" + stale, "L2\t1002\n");
+    const std::vector<std::string> others = {"settings.txt.tmp.1",    "settings.txt.tmp.1.2x",
+                                             "settings.txt.tmp..1",   "settings.txt.tmp.1.",
+                                             "settings.txt.tmp.-1.2", "settings.txt.tmp.1.2.3",
+                                             "settings.txt.tmp.+1.2", "other.txt.tmp.1.2",
+                                             "xsettings.txt.tmp.1.2", "settings.txt.tmp.1.2.bak"};
+    for (const std::string& name : others) writeText(folder + "/" + name, "not ours\n");
+    const std::string victim = folder + "/victim.txt";
+    writeText(victim, "precious\n");
+    fs::create_symlink(victim, folder + "/settings.txt.tmp.5.5");
+    fs::create_directory(folder + "/settings.txt.tmp.6.6");
+    writeText(folder + "/settings.txt.tmp.6.6/inside", "kept\n");
+    const std::string held = folder + "/settings.txt.tmp.7.7";  // a live writer's
+    writeText(held, "L2\t1002\n");
+    const int writer = ::open(held.c_str(), O_RDONLY);
+    ASSERT_EQ(flock(writer, LOCK_EX), 0);
+
+    store.open(path);
+    store.setInteger("L3", 1003);
+    ::close(writer);
+
+    std::vector<std::string> left = others;
+    for (const char* name : {"settings.txt", "settings.txt.tmp.5.5", "settings.txt.tmp.6.6",
+                             "settings.txt.tmp.7.7", "victim.txt"})
+        left.push_back(name);
+    std::sort(left.begin(), left.end());
+    EXPECT_EQ(filesIn(folder), left);
+    EXPECT_EQ(readText(victim), "precious\n");
+    EXPECT_EQ(readText(folder + "/settings.txt.tmp.6.6/inside"), "kept\n");
+    EXPECT_EQ(readText(path), "L2\t1002\nL3\t1003\n");
+    EXPECT_TRUE(platform.observer.with("error").empty());
+}
+
+// A game whose folder could not be locked is caught in the middle of its
+// write by another game's write: the temp file it is writing is not taken
+// for a leftover, so its write still lands (last writer wins without a lock).
+TEST_F(SettingsTest, ATempFileBeingWrittenIsNotRemoved) {
+    const std::string path = folder + "/store.txt";
+    static Settings* other;
+    static bool folderLockRefused, interrupted;
+    Settings second;
+    other = &second;
+    folderLockRefused = interrupted = false;
+    store.open(path);
+    second.open(path);
+    struct Restore {
+        ~Restore() { FileOps::current() = FileOps::system(); }
+    } restore;
+    FileOps& ops = FileOps::current();
+    ops.flock = [](int fd, int op) {
+        struct stat st;
+        if (folderLockRefused || fstat(fd, &st) != 0 || !S_ISDIR(st.st_mode))
+            return ::flock(fd, op);
+        folderLockRefused = true;
+        return errno = ENOLCK, -1;
+    };
+    ops.fsync = [](int fd) {
+        if (!interrupted) {
+            interrupted = true;
+            other->setInteger("L4", 1004);
+        }
+        return ::fsync(fd);
+    };
+    store.setInteger("L3", 1003);
+    EXPECT_TRUE(interrupted);
+    EXPECT_EQ(readText(path), "L3\t1003\n");
+    EXPECT_EQ(filesIn(folder), std::vector<std::string>{"store.txt"});
+    EXPECT_TRUE(platform.observer.with("error").empty());
+}
+
+// A store at the read's size limit, then one more key: the file the write
+// leaves is one the next run reads, and no value is lost on the way.
+TEST_F(SettingsTest, AWriteNeverMakesAFileTheReadRefuses) {
+    const std::string path = folder + "/store.txt";
+    const std::string values = "L2\t1002\nget_Hints\t2\n";
+    // A store filled to exactly the limit with numbered lines, the last one
+    // padded to fit.
+    const auto fullStore = [&](const std::string& before, const std::string& after) {
+        std::string text = values;
+        int n = 100000;
+        while (text.size() + 64 < Settings::kMaxFileBytes)
+            text += before + std::to_string(n++) + after + "\n";
+        const std::string last = std::to_string(n) + after + "\n";
+        const size_t pad = Settings::kMaxFileBytes - text.size() - before.size() - last.size();
+        return text + before + std::string(pad, 'x') + last;
+    };
+    struct Case {
+        const char* what;
+        std::string before;
+        bool written;  // else the write is refused and the file left as it was
+    };
+    for (const Case& c : {Case{"damaged lines", fullStore("damaged line ", ""), true},
+                          Case{"other keys", fullStore("key", "\t1"), false}}) {
+        SCOPED_TRACE(c.what);
+        ASSERT_EQ(c.before.size(), Settings::kMaxFileBytes);
+        writeText(path, c.before);
+        store.open(path);
+        platform.observer.lines.clear();
+        store.setInteger("L3", 1003);
+        EXPECT_EQ(platform.observer.with("error").size(), 1u);
+        EXPECT_EQ(store.getInteger("L3"), 1003);
+        const std::string after = readText(path);
+        EXPECT_LE(after.size(), Settings::kMaxFileBytes);
+        if (c.written) {
+            EXPECT_TRUE(after.starts_with("L2\t1002\nL3\t1003\nget_Hints\t2\n"));
+            EXPECT_EQ(after.find("damaged line 100000\n"), std::string::npos) << "oldest";
+            EXPECT_NE(after.find("damaged line 100001\n"), std::string::npos);
+            EXPECT_TRUE(c.before.ends_with(after.substr(after.rfind('\n', after.size() - 2))));
+        } else {
+            EXPECT_TRUE(after == c.before);
+        }
+        store.closeForTests();
+        store.open(path);
+        EXPECT_TRUE(store.isSaving());
+        EXPECT_EQ(store.getInteger("L2"), 1002);
+        EXPECT_EQ(store.getInteger("get_Hints"), 2);
+        EXPECT_EQ(store.getInteger("L3"), c.written ? 1003 : 0);
+        store.closeForTests();
+    }
 }
 
 TEST_F(SettingsTest, TheFolderIsMadeAtTheFirstWriteNotAtOpen) {

@@ -201,6 +201,36 @@ TEST(RunnerExecutable, ExitsWithTwoOnBadInput) {
     EXPECT_NE(lines[0].find("line 2"), std::string::npos) << lines[0];
 }
 
+// The window prints store problems on its stderr; headless does too, one
+// line for the run however often the game writes.
+TEST(RunnerExecutable, AStoreProblemIsOneLineOnStderr) {
+    const std::string script = writeTemp("hints.txt",
+                                         "wait 2.5\ntap-node play.png\nwait 1.4\n"
+                                         "tap-node Level-1.png\nwait 1.4\ntap-node max_01.png\n"
+                                         "tap-node ok.png\nwait 1.5\ntap-node male-hint.png\n"
+                                         "wait 1.2\ntap-node male-hint.png\nwait 0.5\n");
+    const struct {
+        std::string store, says;
+    } cases[] = {
+        {std::filesystem::path(TempStorePath()).parent_path(), "cannot read settings"},
+        {writeTemp("damaged.txt", "L2\t1002\nthis line is damaged\n"), "damaged"},
+        {writeTemp("blocker", "a file where a folder should be\n") + "/settings.txt",
+         "cannot write settings"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.store);
+        const std::string trace = script + ".trace", said = script + ".stderr";
+        ASSERT_EQ(runExe("--headless --store \"" + c.store + "\" --script \"" + script +
+                         "\" --trace \"" + trace + "\" 2>\"" + said + "\""),
+                  0);
+        EXPECT_EQ(TraceView(readLines(trace)).all("store", "key", "get_Hints").size(), 2u);
+        const std::vector<std::string> lines = readLines(said);
+        ASSERT_EQ(lines.size(), 1u) << (lines.empty() ? "" : lines.back());
+        EXPECT_NE(lines[0].find(c.says), std::string::npos) << lines[0];
+        EXPECT_NE(lines[0].find(c.store), std::string::npos) << lines[0];
+    }
+}
+
 // The dynamic loader's list of the libraries it opened, for a headless run.
 std::string librariesLoaded(const std::string& script) {
     const std::string file = writeTemp("libs.txt", script);

@@ -5,7 +5,12 @@ namespace eng {
 void log(const char* fmt, ...) __attribute__((format(printf, 1, 2)));
 // Bad input the engine refused: one line, reported as an error.
 void logError(const char* fmt, ...) __attribute__((format(printf, 1, 2)));
+// An error that costs the player something (progress not kept): also on
+// stderr when the log itself is not, so that every host shows it.
+void logAlert(const char* fmt, ...) __attribute__((format(printf, 1, 2)));
 // Off by default in tests; the desktop host turns it on.
 void setLogToStderr(bool on);
+// Off by default in tests; the runner turns it on.
+void setAlertsToStderr(bool on);
 
 }  // namespace eng

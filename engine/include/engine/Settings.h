@@ -20,8 +20,10 @@ namespace eng {
 // A file that cannot be written gets one error line (again only after a
 // write succeeded); the values stay in memory for the run.
 // File format: one "key<TAB>value" line per key, keys sorted, then the lines
-// that could not be read, as they stood. A symlinked store is written
-// through to its target; the file keeps its mode.
+// that could not be read, as they stood (the oldest dropped when the file
+// would pass kMaxFileBytes). A symlinked store is written through to its
+// target; the file keeps its mode. A write removes the temp files that
+// interrupted writes left beside the store.
 class Settings {
 public:
     struct Contents {
@@ -52,6 +54,7 @@ private:
                                  std::string& why);
     void forget();
     bool save();
+    bool fitReadLimit(std::string& body);
     bool replaceFile(const std::string& target, const std::string& text, mode_t mode, int folder);
     void stopSaving(const std::string& why);
     std::string text() const;

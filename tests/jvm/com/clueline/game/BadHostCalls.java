@@ -10,8 +10,31 @@ import java.nio.file.Path;
  */
 public final class BadHostCalls {
     private static final float FRAME = 1.0f / 60;
+    static final int FOREIGN_TOUCHES = 4000;
 
     private BadHostCalls() {}
+
+    /**
+     * A host that sends touches from its own thread while the game thread
+     * steps: every call from that thread is refused with a line and the game
+     * goes on undisturbed on its own thread.
+     */
+    private static void callFromAnotherThreadWhileStepping() throws Exception {
+        String[] seen = new String[1];
+        Thread other = new Thread(() -> {
+            for (int i = 0; i < FOREIGN_TOUCHES; i++) {
+                GameActivity.nativeTouch(i % 2 == 0 ? 0 : 2, 3, 512f, 384f);
+            }
+            GameActivity.nativeStep(FRAME);
+            seen[0] = GameActivity.nativeScreenName();
+        });
+        other.start();
+        while (other.isAlive()) GameActivity.nativeStep(FRAME);
+        other.join();
+        System.out.println("seen from another thread: [" + seen[0] + "]");
+        GameActivity.nativeStep(FRAME);
+        System.out.println("after another thread: [" + GameActivity.nativeScreenName() + "]");
+    }
 
     public static void main(String[] args) throws Exception {
         Path store = Files.createTempDirectory("clueline-jvm-bad").resolve("settings.txt");
@@ -30,6 +53,7 @@ public final class BadHostCalls {
         GameActivity.nativeTouch(0, 1, Float.NaN, 10f);
         GameActivity.nativeStep(FRAME);
         System.out.println("after refused steps: [" + GameActivity.nativeScreenName() + "]");
+        callFromAnotherThreadWhileStepping();
         Files.deleteIfExists(store.getParent());
         System.out.println("done");
     }

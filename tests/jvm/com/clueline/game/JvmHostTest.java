@@ -53,7 +53,17 @@ public final class JvmHostTest {
         check(out.contains("after refused steps: [HelloWorld]"), "refused steps leave the title");
         check(count(log, "nativeInit: surface") == 5, "five sizes refused, a line each");
         check(count(log, "nativeStep: time step") == 5, "five steps refused, a line each");
-        check(count(log, "nativeTouch:") == 3, "three touches refused, a line each");
+        check(count(log, "nativeTouch: position") + count(log, "nativeTouch: phase") == 3,
+                "three touches refused, a line each");
+        String foreign = ": refused: called from a thread other than the game's";
+        check(count(log, "nativeTouch" + foreign) == BadHostCalls.FOREIGN_TOUCHES,
+                "each touch from another thread refused, a line each");
+        check(count(log, "nativeStep" + foreign) == 1
+                        && count(log, "nativeScreenName" + foreign) == 1,
+                "a step and a query from another thread refused, a line each");
+        check(out.contains("seen from another thread: []"), "another thread sees no screen");
+        check(out.contains("after another thread: [HelloWorld]"),
+                "the game goes on on its own thread");
         if (failures > 0) System.out.println(log);
     }
 
