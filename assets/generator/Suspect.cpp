@@ -15,7 +15,7 @@ constexpr std::array kSuspects = {
     Suspect{"Otto", {240, 132, 20, 255}}, Suspect{"Nina", {64, 164, 232, 255}},
     Suspect{"Yara", {236, 206, 30, 255}}, Suspect{"Hugo", {128, 82, 44, 255}},
     Suspect{"Greta", {46, 166, 62, 255}}, Suspect{"Lena", {232, 96, 172, 255}},
-    Suspect{"Bruno", {42, 82, 206, 255}}, Suspect{"Paul", {118, 118, 128, 255}},
+    Suspect{"Bruno", {42, 82, 206, 255}}, Suspect{"Paul", {92, 92, 96, 255}},
     Suspect{"Vera", {146, 64, 196, 255}}, Suspect{"Ivan", {156, 196, 40, 255}},
 };
 static_assert(kSuspects.size() == 12, "two suspects for each of the six line-ups");
