@@ -54,9 +54,12 @@ constexpr Rgba kDarkGold{96, 66, 12, 255};
 // its path picture, in design points (y up); the path runs through the buttons.
 constexpr std::pair<double, double> kPathCentre{510, 315};
 constexpr std::array kMapButtons = {
-    std::pair{133.593414, 490.76123},  std::pair{697.636475, 394.862579},
-    std::pair{542.966431, 242.138062}, std::pair{318.41925, 182.231796},
-    std::pair{866.411682, 146.32045},  std::pair{776.592773, 499.0},
+    std::pair{133.593414, 490.76123},   // level 1
+    std::pair{697.636475, 394.862579},  // level 2
+    std::pair{542.966431, 242.138062},  // level 3
+    std::pair{318.41925, 182.231796},   // level 4
+    std::pair{866.411682, 146.32045},   // level 5
+    std::pair{776.592773, 499.0},       // level 6
 };
 static_assert(kMapButtons.size() == 6, "one button per level");
 
@@ -176,13 +179,19 @@ Rgba lighter(Rgba c) {
     return {up(c.r), up(c.g), up(c.b), c.a};
 }
 
+// The suspect's letter, `height` pixels high at the most, centred on cx, cy
+// over the suspect's colour.
+void suspectLetter(Canvas& c, const Suspect& s, int cx, int cy, int height) {
+    const int scale = std::max(1, height / BitmapFont::kGlyphHeight);
+    c.drawText(s.letter(), cx - Canvas::textWidth(s.letter(), scale) / 2,
+               cy - Canvas::textHeight(scale) / 2, scale, textColourOn(s.colour));
+}
+
 // A suspect's mark: a disc of its colour with a dark rim, its letter large in it.
 void suspectMark(Canvas& c, const Suspect& s, int cx, int cy, int radius) {
     c.fillCircle(cx, cy, radius, darker(s.colour));
     c.fillCircle(cx, cy, radius * 86 / 100, s.colour);
-    const int scale = std::max(1, radius * 6 / 5 / BitmapFont::kGlyphHeight);
-    c.drawText(s.letter(), cx - Canvas::textWidth(s.letter(), scale) / 2,
-               cy - Canvas::textHeight(scale) / 2, scale, textColourOn(s.colour));
+    suspectLetter(c, s, cx, cy, radius * 6 / 5);
 }
 
 // A suspect's name on a plate of its colour at most `maxW` wide, its top
@@ -210,9 +219,7 @@ void suspectFigure(Canvas& c, const Suspect& s, int cx, int top, int w, int h) {
     const int y = top + h - size - rim;
     silhouette(c, cx, y - rim, size + 2 * rim, darker(s.colour));
     silhouette(c, cx, y, size, s.colour);
-    const int scale = std::max(1, size * 26 / 100 / BitmapFont::kGlyphHeight);
-    c.drawText(s.letter(), cx - Canvas::textWidth(s.letter(), scale) / 2,
-               y + size * 71 / 100 - Canvas::textHeight(scale) / 2, scale, textColourOn(s.colour));
+    suspectLetter(c, s, cx, y + size * 71 / 100, size * 26 / 100);
 }
 
 // The pixels of `from` that are not clear, in its rows above `rows`.

@@ -11,12 +11,18 @@ namespace {
 // Every name has its own first letter; the two of one line-up have colours
 // far apart, and the six that are arrested have six different hues.
 constexpr std::array kSuspects = {
-    Suspect{"Rosa", {214, 48, 48, 255}},  Suspect{"Karl", {0, 150, 136, 255}},
-    Suspect{"Otto", {240, 132, 20, 255}}, Suspect{"Nina", {64, 164, 232, 255}},
-    Suspect{"Yara", {236, 206, 30, 255}}, Suspect{"Hugo", {128, 82, 44, 255}},
-    Suspect{"Greta", {46, 166, 62, 255}}, Suspect{"Lena", {232, 96, 172, 255}},
-    Suspect{"Bruno", {42, 82, 206, 255}}, Suspect{"Paul", {92, 92, 96, 255}},
-    Suspect{"Vera", {146, 64, 196, 255}}, Suspect{"Ivan", {156, 196, 40, 255}},
+    Suspect{"Rosa", {214, 48, 48, 255}},   // red
+    Suspect{"Karl", {0, 150, 136, 255}},   // teal
+    Suspect{"Otto", {240, 132, 20, 255}},  // orange
+    Suspect{"Nina", {64, 164, 232, 255}},  // sky blue
+    Suspect{"Yara", {236, 206, 30, 255}},  // yellow
+    Suspect{"Hugo", {128, 82, 44, 255}},   // brown
+    Suspect{"Greta", {46, 166, 62, 255}},  // green
+    Suspect{"Lena", {232, 96, 172, 255}},  // pink
+    Suspect{"Bruno", {42, 82, 206, 255}},  // blue
+    Suspect{"Paul", {92, 92, 96, 255}},    // dark grey
+    Suspect{"Vera", {146, 64, 196, 255}},  // violet
+    Suspect{"Ivan", {156, 196, 40, 255}},  // lime
 };
 static_assert(kSuspects.size() == 12, "two suspects for each of the six line-ups");
 
