@@ -6,12 +6,15 @@
 #include <gtest/gtest.h>
 #include <zlib.h>
 
+#include <algorithm>
 #include <cstdint>
+#include <cstdlib>
 #include <fstream>
 #include <map>
 #include <set>
 #include <sstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "levels/level1/Level1.h"
@@ -315,6 +318,7 @@ Picture loadPicture(const std::string& name) {
 // The arrest popup: the line-up at the window centre, the left and right
 // Arrest buttons at these design points (y up).
 constexpr double kLineUpX = 512, kLineUpY = 384;
+constexpr int kLeft = 0, kRight = 1;
 constexpr double kArrestX[2] = {328.309052, 666.832153};
 constexpr double kArrestY = 297.099426;
 
@@ -339,39 +343,39 @@ uint32_t suspectColour(const Picture& lineUp, int side) {
 
 struct ArrestCase {
     const char* lineUp;
-    int rightSide;                   // 0: the left Arrest button arrests the right suspect
+    int rightSide;                   // the Arrest button that takes the right suspect
     std::vector<const char*> clues;  // what the level lets the player find
     const char* jailed;              // the suspect of the level's jail sequence
 };
 
 const ArrestCase kArrests[] = {
     {"level 01_suspect areest5.png",
-     0,
+     kLeft,
      {"level-01_01_clue_1.png", "level-01_02_clue 2.png", "level-01_03_clue 3.png",
       "level1_invetory_clue-1.png", "level1_invetory_clue-2.png", "level1_invetory_clue-3.png"},
      "level01_jail_suspect.png"},
     {"level2_areest_frame.png",
-     0,
+     kLeft,
      {"level-02_01_clue 1.png", "level-02_02_clue 2.png", "level-02_03_clue 3.png",
       "level2_invetory_clue-1.png", "level2_invetory_clue-2.png", "level2_invetory_clue-3.png"},
      "Level2_jail_suspect.png"},
     {"Level3_Suspect-02.png",
-     0,
+     kLeft,
      {"level-03_01_clue 1.png", "level-03_02_clue 2.png", "level-03_03_clue 3.png",
       "level03_inventory_clue 1.png", "level03_inventory_clue 2.png",
       "level03_inventory_clue 3.png", "level 3_puzzle__new clue.png"},
      "level03_jail_suspect.png"},
     {"L4_Arrest_frame.png",
-     1,
+     kRight,
      {"level-04_01_clue 1.png", "level-04_02_clue 2.png", "level-04_03_clue 3.png"},
      "L4_jail_Group-1.png"},
     {"L5_arrest_frame.png",
-     0,
+     kLeft,
      {"level-05_01_clue 1.png", "level-05_02_clue 2.png", "clue-3.png"},
      "Layer-5.png"},
     // Level 6's last scene shows level 1's third clue.
     {"level 06_suspect areest5.png",
-     1,
+     kRight,
      {"level-06_01_clue 01.png", "level-06_02_clue 02.png", "level-01_03_clue 3.png",
       "level6_invetory_clue-1.png", "level6_invetory_clue-2.png", "level6_invetory_clue-3.png"},
      "level06_jail_suspect.png"},
