@@ -1,11 +1,14 @@
 #include "AssetPainter.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <numbers>
 #include <string>
+#include <utility>
 #include <vector>
 
+#include "BitmapFont.h"
 #include "PictureKind.h"
 
 namespace {
@@ -46,6 +49,29 @@ constexpr Rgba kParchment{242, 233, 208, 255};
 constexpr Rgba kBrown{105, 80, 50, 255};
 constexpr Rgba kGold{222, 178, 48, 255};
 constexpr Rgba kDarkGold{96, 66, 12, 255};
+
+// The level map's buttons in level order and the place where the map centres
+// its path picture, in design points (y up); the path runs through the buttons.
+constexpr std::pair<double, double> kPathCentre{510, 315};
+constexpr std::array kMapButtons = {
+    std::pair{133.593414, 490.76123},   // level 1
+    std::pair{697.636475, 394.862579},  // level 2
+    std::pair{542.966431, 242.138062},  // level 3
+    std::pair{318.41925, 182.231796},   // level 4
+    std::pair{866.411682, 146.32045},   // level 5
+    std::pair{776.592773, 499.0},       // level 6
+};
+static_assert(kMapButtons.size() == 6, "one button per level");
+
+// The arrest popup centres its line-up in the window and puts its two Arrest
+// buttons (60 pixels high) at these design points: a suspect stands above each.
+constexpr std::pair<double, double> kLineUpCentre{512, 384};
+constexpr std::array kArrestButtons = {
+    std::pair{328.309052, 297.099426},
+    std::pair{666.832153, 297.099426},
+};
+static_assert(kArrestButtons.size() == 2, "a left and a right button");
+constexpr int kArrestButtonHalfHeight = 30;
 
 bool isDigit(char c) {
     return c >= '0' && c <= '9';
@@ -148,6 +174,65 @@ std::vector<std::pair<double, double>> starPoints(double cx, double cy, double o
     return points;
 }
 
+Rgba lighter(Rgba c) {
+    auto up = [](uint8_t v) { return static_cast<uint8_t>(v + (255 - v) * 3 / 5); };
+    return {up(c.r), up(c.g), up(c.b), c.a};
+}
+
+// The suspect's letter, `height` pixels high at the most, centred on cx, cy
+// over the suspect's colour.
+void suspectLetter(Canvas& c, const Suspect& s, int cx, int cy, int height) {
+    const int scale = std::max(1, height / BitmapFont::kGlyphHeight);
+    c.drawText(s.letter(), cx - Canvas::textWidth(s.letter(), scale) / 2,
+               cy - Canvas::textHeight(scale) / 2, scale, textColourOn(s.colour));
+}
+
+// A suspect's mark: a disc of its colour with a dark rim, its letter large in it.
+void suspectMark(Canvas& c, const Suspect& s, int cx, int cy, int radius) {
+    c.fillCircle(cx, cy, radius, darker(s.colour));
+    c.fillCircle(cx, cy, radius * 86 / 100, s.colour);
+    suspectLetter(c, s, cx, cy, radius * 6 / 5);
+}
+
+// A suspect's name on a plate of its colour at most `maxW` wide, its top
+// centre at cx, top; the plate's height.
+int namePlate(Canvas& c, const Suspect& s, int cx, int top, int maxW, int maxScale) {
+    int scale = maxScale;
+    while (scale > 1 && Canvas::textWidth(s.name, scale) + 4 * scale + 4 > maxW) --scale;
+    const int w = Canvas::textWidth(s.name, scale) + 4 * scale + 4;
+    const int h = Canvas::textHeight(scale) + 2 * scale + 4;
+    c.fillRect(cx - w / 2, top, w, h, darker(s.colour));
+    c.fillRect(cx - w / 2 + 2, top + 2, w - 4, h - 4, s.colour);
+    c.drawText(s.name, cx - Canvas::textWidth(s.name, scale) / 2, top + scale + 2, scale,
+               textColourOn(s.colour));
+    return h;
+}
+
+// A suspect as the line-up and the jail show it, in a box `w` x `h` whose top
+// centre is at cx, top: the name on top, below it the figure in the suspect's
+// colour, standing on the box's bottom, with the letter large on its chest.
+void suspectFigure(Canvas& c, const Suspect& s, int cx, int top, int w, int h) {
+    const int plate = namePlate(c, s, cx, top, w, std::max(1, h / 70));
+    const int rim = std::max(2, h / 60);
+    // The figure is 0.72 of its height wide.
+    const int size = std::min(h - plate - 2 * rim - h / 30, w * 100 / 72 - 2 * rim);
+    const int y = top + h - size - rim;
+    silhouette(c, cx, y - rim, size + 2 * rim, darker(s.colour));
+    silhouette(c, cx, y, size, s.colour);
+    suspectLetter(c, s, cx, y + size * 71 / 100, size * 26 / 100);
+}
+
+// The pixels of `from` that are not clear, in its rows above `rows`.
+void drawRowsOver(Canvas& to, const Canvas& from, int rows) {
+    const auto& p = from.pixels();
+    for (int y = 0; y < std::min(rows, from.height()); ++y) {
+        for (int x = 0; x < from.width(); ++x) {
+            const size_t at = (static_cast<size_t>(y) * from.width() + x) * 4;
+            if (p[at + 3] > 0) to.setPixel(x, y, {p[at], p[at + 1], p[at + 2], p[at + 3]});
+        }
+    }
+}
+
 }  // namespace
 
 uint32_t AssetPainter::hash(const std::string& text) {
@@ -159,6 +244,12 @@ uint32_t AssetPainter::hash(const std::string& text) {
 Canvas AssetPainter::paint(const ManifestEntry& e) {
     Canvas c(e.width, e.height);
     switch (KindOf(e)) {
+        case PictureKind::Clue:
+            paintClue(c, e);
+            break;
+        case PictureKind::Scanner:
+            paintScanner(c, e);
+            break;
         case PictureKind::HiddenObject:
             paintObject(c, hiddenObjectKey(e.what), false);
             break;
@@ -227,6 +318,57 @@ Canvas AssetPainter::paint(const ManifestEntry& e) {
             break;
     }
     return c;
+}
+
+// A clue: a card with the mark of each suspect it points to ("marked by Rosa
+// and Vera"), side by side; where it fits, the name above each mark, clear of
+// the tick that the inventory lays over its middle, and the file name under.
+void AssetPainter::paintClue(Canvas& c, const ManifestEntry& e) {
+    const auto suspects = SuspectsNamedIn(e.what.substr(e.what.find("marked by")));
+    if (suspects.empty()) return paintPanel(c, e);
+    const int w = c.width(), h = c.height();
+    const int border = std::max(2, borderFor(c) / 2);
+    card(c, kParchment, kBrown, border);
+    const bool named = std::min(w, h) >= 100;
+    const int labelH = named ? 2 * BitmapFont::kLineHeight + 4 : 0;
+    const int columnW = (w - 2 * border) / static_cast<int>(suspects.size());
+    for (size_t i = 0; i < suspects.size(); ++i) {
+        const int cx = border + columnW * static_cast<int>(i) + columnW / 2;
+        const int top = border + 3;
+        const int plate = named ? namePlate(c, *suspects[i], cx, top, columnW - 4, 4) + 3 : 0;
+        const int areaH = h - top - plate - border - labelH;
+        suspectMark(c, *suspects[i], cx, top + plate + areaH / 2,
+                    std::min(columnW, areaH) * 45 / 100);
+    }
+    if (named)
+        c.drawLabel(e.name, border + 2, h - border - labelH, w - 2 * border - 4, labelH, kInk);
+}
+
+// Frame N of M of the laboratory's scan ("frame 31 of 61, reading Otto's
+// print"): a beam sweeps down the screen, and above it the print reads as the
+// suspect's mark and name.
+void AssetPainter::paintScanner(Canvas& c, const ManifestEntry& e) {
+    const int w = c.width(), h = c.height();
+    const Rgba ground{14, 40, 44, 255}, grid{34, 84, 86, 255}, beam{130, 255, 180, 255};
+    c.fill(ground);
+    const int step = std::max(8, w / 10);
+    for (int x = step; x < w; x += step) c.fillRect(x, 0, 1, h, grid);
+    for (int y = step; y < h; y += step) c.fillRect(0, y, w, 1, grid);
+    c.frameRect(0, 0, w, h, 4, grid);
+    const int cx = w / 2, cy = h * 45 / 100, radius = std::min(w, h) * 28 / 100;
+    c.fillRing(cx, cy, radius, radius - 3, beam);
+    const auto suspects = SuspectsNamedIn(e.what);
+    const int frames = numberAfter(e.what, " of ");
+    const int frame = numberAfter(e.what, "animation frame ");
+    const int scanned = frames > 0 ? h * std::clamp(frame, 0, frames) / frames : h;
+    if (!suspects.empty()) {
+        Canvas print(w, h);
+        suspectMark(print, *suspects.front(), cx, cy, radius);
+        namePlate(print, *suspects.front(), cx, cy + radius + h / 20, w, 3);
+        drawRowsOver(c, print, scanned);
+    }
+    c.fillRect(0, scanned - 2, w, 4, beam);
+    cornerLabel(c, e.name, 6, kPaper, ground);
 }
 
 // Animation frames ("..., animation frame 3") share the colours of their
@@ -379,32 +521,49 @@ void AssetPainter::paintOutline(Canvas& c, const ManifestEntry& e) {
     cornerLabel(c, e.name, 2 * t, kInk, {250, 250, 250, 200});
 }
 
-// A dashed trail winding across the picture.
+// A dashed trail from each level's button to the next one's.
 void AssetPainter::paintPath(Canvas& c, const ManifestEntry& e) {
-    const int w = c.width(), h = c.height();
-    constexpr int kBends = 6;
-    const int thickness = std::max(6, h / 45);
+    const double left = kPathCentre.first - c.width() / 2.0;
+    const double top = kPathCentre.second + c.height() / 2.0;
+    auto at = [&](size_t i) {
+        return std::pair{kMapButtons[i].first - left, top - kMapButtons[i].second};
+    };
+    const int thickness = std::max(6, c.height() / 45);
     for (const auto& [extra, colour] :
          {std::pair{4, Rgba{60, 45, 25, 255}}, std::pair{0, Rgba{240, 220, 150, 255}}}) {
-        for (int i = 0; i < kBends; ++i) {
-            auto at = [&](int k) {
-                return std::pair{w * (0.08 + 0.84 * k / kBends),
-                                 h * (0.5 + 0.32 * std::sin(k * 1.3))};
-            };
+        for (size_t i = 0; i + 1 < kMapButtons.size(); ++i) {
             const auto [x0, y0] = at(i);
             const auto [x1, y1] = at(i + 1);
             dashedLine(c, x0, y0, x1, y1, 3 * thickness, thickness + extra, colour);
         }
     }
-    cornerLabel(c, e.name, 4, kPaper, {60, 45, 25, 255});
+    // Level 1's button covers the top left corner.
+    cornerLabel(c, e.name, 4, kPaper, {60, 45, 25, 255}, Corner::BottomLeft);
 }
 
-// Two suspects side by side, one to each arrest button.
+// The two suspects ("line-up: Rosa left, Karl right"), each standing above
+// its Arrest button.
 void AssetPainter::paintLineUp(Canvas& c, const ManifestEntry& e) {
     const Rgba ground{188, 196, 210, 255};
     card(c, ground, {50, 56, 70, 255}, borderFor(c) / 2 + 1);
-    const int size = c.height() * 55 / 100;
-    for (int i : {1, 3}) silhouette(c, c.width() * i / 4, c.height() / 10, size, {70, 78, 96, 255});
+    const int labelBottom = borderFor(c) / 2 + 3 + Canvas::textHeight(2) + 6;
+    const double left = kLineUpCentre.first - c.width() / 2.0;
+    const double top = kLineUpCentre.second + c.height() / 2.0;
+    const char* sides[] = {"left", "right"};
+    for (size_t i = 0; i < kArrestButtons.size(); ++i) {
+        const Suspect* s = SuspectOnSide(e.what, sides[i]);
+        if (!s) continue;
+        const int cx = static_cast<int>(kArrestButtons[i].first - left);
+        const int feet = static_cast<int>(top - kArrestButtons[i].second) -
+                         kArrestButtonHalfHeight - c.height() / 60;
+        const int head = labelBottom + c.height() / 40;
+        suspectFigure(c, *s, cx, head, c.width() * 3 / 10, feet - head);
+    }
+    // Under the buttons, the question that the clues answer.
+    const std::string question = "whose mark was on the clues?";
+    const int scale = std::max(1, c.width() / 300);
+    c.drawText(question, (c.width() - Canvas::textWidth(question, scale)) / 2,
+               c.height() * 85 / 100, scale, {50, 56, 70, 255});
     cornerLabel(c, e.name, borderFor(c) / 2 + 3, kInk, ground);
 }
 
@@ -428,8 +587,10 @@ void AssetPainter::paintBackdrop(Canvas& c, const ManifestEntry& e) {
 }
 
 // A person's chosen picture ("..., chosen") has the colours of the other
-// and a bright border.
+// and a bright border; a named suspect looks as in its line-up.
 void AssetPainter::paintPortrait(Canvas& c, const ManifestEntry& e) {
+    if (const auto suspects = SuspectsNamedIn(e.what); !suspects.empty())
+        return paintSuspect(c, e, *suspects.front());
     const size_t chosenAt = e.what.find(", chosen");
     const bool chosen = chosenAt != std::string::npos;
     const Rgba ground = hueColour(hash(chosen ? e.what.substr(0, chosenAt) : e.what), 0.30, 0.62);
@@ -437,6 +598,17 @@ void AssetPainter::paintPortrait(Canvas& c, const ManifestEntry& e) {
     card(c, ground, chosen ? Rgba{255, 214, 40, 255} : darker(ground), border);
     silhouette(c, c.width() / 2, c.height() * 22 / 100, c.height() * 78 / 100, darker(ground));
     cornerLabel(c, e.name, border + 2, textColourOn(ground), ground);
+}
+
+// A suspect in the jail or the closing screen: a card of a light shade of its
+// colour and the figure of its line-up.
+void AssetPainter::paintSuspect(Canvas& c, const ManifestEntry& e, const Suspect& s) {
+    const Rgba ground = lighter(s.colour);
+    const int border = borderFor(c);
+    card(c, ground, darker(s.colour), border);
+    cornerLabel(c, e.name, border + 2, textColourOn(ground), ground);
+    const int top = border + 2 + Canvas::textHeight(2) + 12;
+    suspectFigure(c, s, c.width() / 2, top, c.width() - 2 * border - 4, c.height() - top - border);
 }
 
 // Mostly its words: the label large on a dark card, on one line in the

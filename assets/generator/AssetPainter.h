@@ -7,12 +7,14 @@
 // busy so objects hide in them; backdrops and the HUD's panel are dark and
 // popups light, so that the game's yellow and black labels stand out;
 // overlays (locks, ticks, stamps, stars, frames, outlines, paths, bars) are
-// shapes on a transparent ground.
+// shapes on a transparent ground. A suspect looks the same wherever it is
+// shown (line-up, jail, closing screen) and its clues carry its mark.
 #include <cstdint>
 #include <string>
 
 #include "Canvas.h"
 #include "Manifest.h"
+#include "Suspect.h"
 
 class AssetPainter {
 public:
@@ -22,6 +24,8 @@ public:
     static uint32_t hash(const std::string& text);
 
 private:
+    static void paintClue(Canvas& c, const ManifestEntry& e);
+    static void paintScanner(Canvas& c, const ManifestEntry& e);
     static void paintScene(Canvas& c, const ManifestEntry& e);
     static void paintObject(Canvas& c, const std::string& key, bool thumbnail);
     static void paintSemiDark(Canvas& c, const ManifestEntry& e);
@@ -37,6 +41,7 @@ private:
     static void paintMapButton(Canvas& c, const ManifestEntry& e);
     static void paintBackdrop(Canvas& c, const ManifestEntry& e);
     static void paintPortrait(Canvas& c, const ManifestEntry& e);
+    static void paintSuspect(Canvas& c, const ManifestEntry& e, const Suspect& s);
     static void paintTitle(Canvas& c, const ManifestEntry& e);
     static void paintPopup(Canvas& c, const ManifestEntry& e);
     static void paintHudPanel(Canvas& c, const ManifestEntry& e);

@@ -13,6 +13,8 @@ struct KindRow {
 // First match wins: "popup ok button" is a button, "popup title" a title,
 // "scene picture, animation frame 2" a scene and not a frame.
 constexpr std::array kKinds = {
+    KindRow{"marked by", PictureKind::Clue},
+    KindRow{"scanner", PictureKind::Scanner},
     KindRow{"panel thumbnail of hidden object", PictureKind::Thumbnail},
     KindRow{"hidden object", PictureKind::HiddenObject},
     KindRow{"semi-dark", PictureKind::SemiDark},
@@ -41,14 +43,15 @@ constexpr std::array kKinds = {
     KindRow{"animation frame", PictureKind::Panel},
     KindRow{"frame", PictureKind::Frame},
 };
-static_assert(kKinds.size() == 27, "one row per word that decides a kind");
+static_assert(kKinds.size() == 29, "one row per word that decides a kind");
 
 bool isWordChar(char c) {
     return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '-';
 }
 
-// `words` in `text` with no letter, digit or '-' right before or after it.
-bool containsWords(const std::string& text, const std::string& words) {
+}  // namespace
+
+bool ContainsWords(const std::string& text, const std::string& words) {
     for (size_t at = text.find(words); at != std::string::npos; at = text.find(words, at + 1)) {
         const size_t end = at + words.size();
         if ((at == 0 || !isWordChar(text[at - 1])) &&
@@ -58,11 +61,9 @@ bool containsWords(const std::string& text, const std::string& words) {
     return false;
 }
 
-}  // namespace
-
 PictureKind KindOf(const ManifestEntry& entry) {
     for (const KindRow& row : kKinds) {
-        if (containsWords(entry.what, row.words)) return row.kind;
+        if (ContainsWords(entry.what, row.words)) return row.kind;
     }
     return PictureKind::Panel;
 }

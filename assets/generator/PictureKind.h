@@ -7,6 +7,8 @@
 #include "Manifest.h"
 
 enum class PictureKind {
+    Clue,          // "..., marked by Rosa": the mark of the suspect it points to
+    Scanner,       // the laboratory's scan, reading a suspect's print
     HiddenObject,  // "hidden object 3 of level 1 scene 2"
     Thumbnail,     // "panel thumbnail of hidden object ..."
     SemiDark,      // a dimming backdrop over the whole window
@@ -32,3 +34,6 @@ enum class PictureKind {
 };
 
 PictureKind KindOf(const ManifestEntry& entry);
+
+// `words` in `text` with no letter, digit or '-' right before or after it.
+bool ContainsWords(const std::string& text, const std::string& words);

@@ -1,16 +1,28 @@
 // The generated placeholder pack against its manifest: every listed file is
-// there and loads, pictures have the listed size and valid image data.
+// there and loads, pictures have the listed size and valid image data; and
+// the pack as a player meets it: clues that lead to the right arrest, a map
+// path that leads from level to level, controls inside the window.
 #include <engine/ParticleSystem.h>
 #include <gtest/gtest.h>
 #include <zlib.h>
 
+#include <algorithm>
 #include <cstdint>
+#include <cstdlib>
 #include <fstream>
 #include <map>
 #include <set>
 #include <sstream>
 #include <string>
+#include <utility>
 #include <vector>
+
+#include "levels/level1/Level1.h"
+#include "levels/level3/Level3.h"
+#include "levels/level4/Level4.h"
+#include "levels/level6/Level6.h"
+#include "shell/LevelScene.h"
+#include "support/ScreenRun.h"
 
 namespace {
 
@@ -281,5 +293,181 @@ TEST_F(AssetPack, LargePanelsAndFramesKeepTheirMiddlePlain) {
             for (uint32_t x = w / 4; x < w * 3 / 4; ++x)
                 other += bigEndian32(&pic.rgba[(y * w + x) * 4]) != middle;
         EXPECT_EQ(other, 0) << name;
+    }
+}
+
+namespace {
+
+uint32_t pixelAt(const Picture& pic, int x, int y) {
+    return bigEndian32(&pic.rgba[(size_t(y) * pic.width + x) * 4]);
+}
+
+int channelDistance(uint32_t a, uint32_t b) {
+    int most = 0;
+    for (int shift = 8; shift < 32; shift += 8)
+        most = std::max(most, std::abs(int(a >> shift & 255) - int(b >> shift & 255)));
+    return most;
+}
+
+Picture loadPicture(const std::string& name) {
+    Picture pic = decodePng(readFile(name));
+    EXPECT_EQ(pic.error, "") << name;
+    return pic;
+}
+
+// The arrest popup: the line-up at the window centre, the left and right
+// Arrest buttons at these design points (y up).
+constexpr double kLineUpX = 512, kLineUpY = 384;
+constexpr int kLeft = 0, kRight = 1;
+constexpr double kArrestX[2] = {328.309052, 666.832153};
+constexpr double kArrestY = 297.099426;
+
+// The colour a suspect wears in a line-up: the most frequent colour, other
+// than the line-up's ground, of the strip above its Arrest button.
+uint32_t suspectColour(const Picture& lineUp, int side) {
+    const Picture button = loadPicture("level 01_suspect areest_Arrest.png");
+    const uint32_t ground = dominantColour(lineUp).first;
+    const int cx = int(kArrestX[side] - kLineUpX + lineUp.width / 2.0);
+    const int buttonTop = int(kLineUpY + lineUp.height / 2.0 - kArrestY - button.height / 2.0);
+    std::map<uint32_t, int> counts;
+    for (int y = std::max(0, buttonTop - 160); y < buttonTop - 10; ++y)
+        for (int x = cx - 40; x < cx + 40; ++x) {
+            const uint32_t c = pixelAt(lineUp, x, y);
+            if ((c & 255) == 255 && c != ground) ++counts[c];
+        }
+    std::pair<uint32_t, int> best{0, 0};
+    for (const auto& [c, n] : counts)
+        if (n > best.second) best = {c, n};
+    return best.first;
+}
+
+struct ArrestCase {
+    const char* lineUp;
+    int rightSide;                   // the Arrest button that takes the right suspect
+    std::vector<const char*> clues;  // what the level lets the player find
+    const char* jailed;              // the suspect of the level's jail sequence
+};
+
+const ArrestCase kArrests[] = {
+    {"level 01_suspect areest5.png",
+     kLeft,
+     {"level-01_01_clue_1.png", "level-01_02_clue 2.png", "level-01_03_clue 3.png",
+      "level1_invetory_clue-1.png", "level1_invetory_clue-2.png", "level1_invetory_clue-3.png"},
+     "level01_jail_suspect.png"},
+    {"level2_areest_frame.png",
+     kLeft,
+     {"level-02_01_clue 1.png", "level-02_02_clue 2.png", "level-02_03_clue 3.png",
+      "level2_invetory_clue-1.png", "level2_invetory_clue-2.png", "level2_invetory_clue-3.png"},
+     "Level2_jail_suspect.png"},
+    {"Level3_Suspect-02.png",
+     kLeft,
+     {"level-03_01_clue 1.png", "level-03_02_clue 2.png", "level-03_03_clue 3.png",
+      "level03_inventory_clue 1.png", "level03_inventory_clue 2.png",
+      "level03_inventory_clue 3.png", "level 3_puzzle__new clue.png"},
+     "level03_jail_suspect.png"},
+    {"L4_Arrest_frame.png",
+     kRight,
+     {"level-04_01_clue 1.png", "level-04_02_clue 2.png", "level-04_03_clue 3.png"},
+     "L4_jail_Group-1.png"},
+    {"L5_arrest_frame.png",
+     kLeft,
+     {"level-05_01_clue 1.png", "level-05_02_clue 2.png", "clue-3.png"},
+     "Layer-5.png"},
+    // Level 6's last scene shows level 1's third clue.
+    {"level 06_suspect areest5.png",
+     kRight,
+     {"level-06_01_clue 01.png", "level-06_02_clue 02.png", "level-01_03_clue 3.png",
+      "level6_invetory_clue-1.png", "level6_invetory_clue-2.png", "level6_invetory_clue-3.png"},
+     "level06_jail_suspect.png"},
+};
+
+// A picture carries a suspect's mark: a good part of it in the suspect's colour.
+bool wears(const Picture& pic, uint32_t colour) {
+    return countColour(pic, colour) >= int(pic.width * pic.height / 20);
+}
+
+}  // namespace
+
+// The arrest is no coin toss: the two faces of each popup differ, and every
+// clue of the level, the jailed suspect and one of the closing screen's six
+// wear the colour of the face above the right Arrest button, never the other's.
+TEST_F(AssetPack, EveryClueOfALevelPointsToTheSuspectItsArrestTakes) {
+    std::set<uint32_t> guilty, closing;
+    for (const ArrestCase& a : kArrests) {
+        SCOPED_TRACE(a.lineUp);
+        const Picture lineUp = loadPicture(a.lineUp);
+        ASSERT_EQ(lineUp.error, "");
+        const uint32_t right = suspectColour(lineUp, a.rightSide);
+        const uint32_t wrong = suspectColour(lineUp, 1 - a.rightSide);
+        EXPECT_GE(channelDistance(right, wrong), 80) << "two faces alike";
+        guilty.insert(right);
+        for (const char* name : a.clues) {
+            const Picture clue = loadPicture(name);
+            EXPECT_TRUE(wears(clue, right)) << name;
+            EXPECT_EQ(countColour(clue, wrong), 0) << name;
+        }
+        const Picture jailed = loadPicture(a.jailed);
+        EXPECT_TRUE(wears(jailed, right)) << a.jailed;
+        EXPECT_EQ(countColour(jailed, wrong), 0) << a.jailed;
+    }
+    EXPECT_EQ(guilty.size(), std::size(kArrests)) << "each level its own culprit";
+    for (int n = 1; n <= 6; ++n) {
+        const std::string name = "last_jail_0" + std::to_string(n) + ".png";
+        const Picture pic = loadPicture(name);
+        for (uint32_t colour : guilty)
+            if (wears(pic, colour)) closing.insert(colour);
+    }
+    EXPECT_EQ(closing, guilty) << "the closing screen shows every level's culprit once";
+}
+
+// The map's path picture, placed at design (510, 315) and scaled with the
+// design space, passes from each level's button to the next one's.
+TEST_F(AssetPack, TheMapsPathLeadsFromEachLevelButtonToTheNext) {
+    const std::pair<double, double> buttons[] = {{133.593414, 490.76123},  {697.636475, 394.862579},
+                                                 {542.966431, 242.138062}, {318.41925, 182.231796},
+                                                 {866.411682, 146.32045},  {776.592773, 499}};
+    const Picture path = loadPicture("Level-line.png");
+    ASSERT_EQ(path.error, "");
+    auto pixel = [&](std::pair<double, double> p) {
+        return std::pair{p.first - 510 + path.width / 2.0, 315 + path.height / 2.0 - p.second};
+    };
+    for (size_t i = 0; i + 1 < std::size(buttons); ++i) {
+        const auto [x0, y0] = pixel(buttons[i]);
+        const auto [x1, y1] = pixel(buttons[i + 1]);
+        constexpr int kSamples = 200;
+        int drawn = 0;
+        for (int k = 0; k <= kSamples; ++k) {
+            const double t = double(k) / kSamples;
+            const int x = int(x0 + (x1 - x0) * t), y = int(y0 + (y1 - y0) * t);
+            ASSERT_TRUE(x >= 0 && y >= 0 && x < int(path.width) && y < int(path.height));
+            drawn += (pixelAt(path, x, y) & 255) >= 200;
+        }
+        EXPECT_GE(drawn, kSamples * 3 / 10) << "level " << i + 1 << " to level " << i + 2;
+    }
+}
+
+// Every picture that the map and the drag-and-snap puzzles show at start lies
+// inside the window (the puzzles' invisible dots aside), on a 4:3 and a wide one.
+TEST(AssetPackLayout, MapAndPuzzlePicturesLieInsideTheWindow) {
+    const std::pair<const char*, eng::Scene* (*)()> screens[] = {{"LevelScene", LevelScene::scene},
+                                                                 {"Puzzle1", Puzzle1::scene},
+                                                                 {"Puzzle3", Puzzle3::scene},
+                                                                 {"Puzzle4", Puzzle4::scene},
+                                                                 {"Puzzle6", Puzzle6::scene}};
+    constexpr double kEps = 0.01;
+    for (const auto& [width, height] : {std::pair{1024, 768}, std::pair{1280, 720}}) {
+        for (const auto& [name, scene] : screens) {
+            SCOPED_TRACE(std::string(name) + " " + std::to_string(width));
+            const TraceView tv(RunScreen(scene, "frame\ndump\n", width, height));
+            const auto tree = tv.lastTree();
+            ASSERT_FALSE(tree.empty());
+            for (const auto& n : tree) {
+                if (n.picture.empty() || n.opacity == 0) continue;
+                EXPECT_TRUE(n.bbox[0] >= -kEps && n.bbox[1] >= -kEps && n.bbox[2] <= width + kEps &&
+                            n.bbox[3] <= height + kEps)
+                    << n.picture << " [" << n.bbox[0] << ", " << n.bbox[1] << ", " << n.bbox[2]
+                    << ", " << n.bbox[3] << "]";
+            }
+        }
     }
 }
