@@ -10,6 +10,7 @@
 #include <functional>
 #include <string>
 
+#include "game/rows/ExpectedPuzzles.h"
 #include "levels/level1/Level1.h"
 #include "scenes/ClosingScene.h"
 #include "shell/GameState.h"
@@ -50,33 +51,6 @@ public:
     }
 };
 
-struct Point {
-    double x, y;
-};
-
-constexpr double FRAME = 1.0 / 60;
-// A timer's event lands on the table's frame; trace times have three decimals.
-constexpr double ON_FRAME = FRAME / 2;
-
-std::string view(Point p) {
-    char buf[64];
-    std::snprintf(buf, sizeof buf, "%.4f %.4f", p.x, 768 - p.y);
-    return buf;
-}
-
-constexpr Point LEFT = {328.309052, 297.099426};
-constexpr Point RIGHT = {666.832153, 297.099426};
-constexpr Point PIECE_STARTS[] = {{159.53389, 140.321716},
-                                  {865.438904, 143.321091},
-                                  {897.378113, 567.399597},
-                                  {510.054474, 113.408485},
-                                  {158.561111, 552.483826}};
-constexpr Point PIECE_TARGETS[] = {{513.945557, 450.796692},
-                                   {662.778992, 437.826477},
-                                   {588.848633, 300.098785},
-                                   {372.245728, 425.82901},
-                                   {448.121582, 299.044952}};
-
 // A closing scene to start on and the script that brings up its popup.
 struct Closing {
     const char* name;
@@ -93,18 +67,15 @@ struct Closing {
 };
 
 std::string solvePuzzle1() {
-    std::string s;
-    for (int i = 0; i < 5; ++i)
-        s += "drag " + view(PIECE_STARTS[i]) + " " + view(PIECE_TARGETS[i]) + " 1\n";
-    return s + "wait 2.5\n";
+    return dragEach(PUZZLE1.starts, PUZZLE1.targets) + "wait 2.5\n";
 }
 
 Closing puzzle1() {
     return {"Puzzle1",
             Puzzle1::scene,
             solvePuzzle1(),
-            LEFT,
-            RIGHT,
+            LEFT_ARREST,
+            RIGHT_ARREST,
             "level 01_suspect areest5.png",
             "level01_jail_suspect.png",
             {-1512.972778, 317.041168},
@@ -118,8 +89,8 @@ Closing allAtOnce() {
     return {"AllAtOnceScene",
             AllAtOnceScene::scene,
             "wait 0.6\n",
-            RIGHT,
-            LEFT,
+            RIGHT_ARREST,
+            LEFT_ARREST,
             "L4_Arrest_frame.png",
             "L4_jail_Group-1.png",
             {-1512.972778, 300},
@@ -136,10 +107,6 @@ RunResult run(const Closing& c, const std::string& script, int width = 1024, int
     options.store = TempStorePath();
     options.startScene = c.scene;
     return runScript(options, c.toPopup + script);
-}
-
-std::string tap(Point p) {
-    return "tap " + view(p) + "\n";
 }
 
 std::vector<TraceView::DumpNode> nodes(const TraceEvent& dump, const std::string& picture) {
@@ -194,10 +161,10 @@ TEST(Arrest, ArrestButtonsKeepTheirPixelSizeAndPlaces) {
     const TraceView tv(run(puzzle1(), "dump\n"));
     const auto buttons = nodes(*tv.last("tree"), "level 01_suspect areest_Arrest.png");
     ASSERT_EQ(buttons.size(), 2u);
-    EXPECT_NEAR(buttons[0].x, LEFT.x, 0.01);
-    EXPECT_NEAR(buttons[1].x, RIGHT.x, 0.01);
+    EXPECT_NEAR(buttons[0].x, LEFT_ARREST.x, 0.01);
+    EXPECT_NEAR(buttons[1].x, RIGHT_ARREST.x, 0.01);
     for (const auto& b : buttons) {
-        EXPECT_NEAR(b.y, LEFT.y, 0.01);
+        EXPECT_NEAR(b.y, LEFT_ARREST.y, 0.01);
         EXPECT_EQ(b.sx, 1);
         EXPECT_EQ(b.z, 0);  // inside the menu at z 203
     }
@@ -243,12 +210,8 @@ TEST(Arrest, RightTapAfterWrongTapStillRestartsAndStoresNothing) {
 // 0.3 s -> 1 over 0.1 s and end at their pixel size.
 TEST(Arrest, PopupAndJailOnAnotherWindowSize) {
     const Closing c = allAtOnce();
-    const double kx = 1280.0 / 1024, ky = 800.0 / 768;
-    auto tapAt = [&](Point p) {
-        char buf[80];
-        std::snprintf(buf, sizeof buf, "tap %.4f %.4f\n", p.x * kx, 800 - p.y * ky);
-        return std::string(buf);
-    };
+    const Window w = {1280, 800};
+    const double kx = w.kx(), ky = w.ky();
     auto expectPlaced = [&](const TraceView::DumpNode& n, Point p, double sx, double sy, int z,
                             const std::string& what) {
         EXPECT_NEAR(n.x, p.x * kx, 0.01) << what;
@@ -261,7 +224,7 @@ TEST(Arrest, PopupAndJailOnAnotherWindowSize) {
 
     std::string frames;
     for (int i = 0; i < 24; ++i) frames += "frame\ndump\n";
-    const TraceView wrong(run(c, "dump\n" + tapAt(c.wrongButton) + "dump\n" + frames, 1280, 800));
+    const TraceView wrong(run(c, "dump\n" + tap(c.wrongButton, w) + "dump\n" + frames, 1280, 800));
     const auto dumps = wrong.all("tree");
     ASSERT_EQ(dumps.size(), 26u);
     const auto popup = TraceView({dumps[0].raw}).lastTree();
@@ -269,8 +232,8 @@ TEST(Arrest, PopupAndJailOnAnotherWindowSize) {
     expectPlaced(withPicture(popup, c.lineup).at(0), centre, kx, ky, 51, "line-up");
     const auto buttons = withPicture(popup, "level 01_suspect areest_Arrest.png");
     ASSERT_EQ(buttons.size(), 2u);
-    expectPlaced(buttons[0], LEFT, 1, 1, 0, "left button");
-    expectPlaced(buttons[1], RIGHT, 1, 1, 0, "right button");
+    expectPlaced(buttons[0], LEFT_ARREST, 1, 1, 0, "left button");
+    expectPlaced(buttons[1], RIGHT_ARREST, 1, 1, 0, "right button");
     int menus = 0;
     for (const auto& n : popup) {
         if (n.id != buttons[0].parent) continue;
@@ -294,7 +257,7 @@ TEST(Arrest, PopupAndJailOnAnotherWindowSize) {
         expectPlaced(stamp[0], stampAt, p.scale, p.scale, 500, "dump " + std::to_string(p.dump));
     }
 
-    const TraceView right(run(c, tapAt(c.rightButton) + "wait 3.8\ndump\n", 1280, 800));
+    const TraceView right(run(c, tap(c.rightButton, w) + "wait 3.8\ndump\n", 1280, 800));
     const auto jail = right.lastTree();
     const int z = c.jailZ;
     expectPlaced(withPicture(jail, "level01_jail_bg.png").at(0), centre, kx, ky, z, "jail");
@@ -416,7 +379,7 @@ TEST(Arrest, SilentWithSoundOffOnTheSameTimes) {
 }
 
 TEST(Arrest, BackKeyDuringTheJailLeavesAtOnceStoringNothing) {
-    const TraceView tv(run(puzzle1(), tap(LEFT) + "wait 3\nback\nframe\nwait 4\n"));
+    const TraceView tv(run(puzzle1(), tap(LEFT_ARREST) + "wait 3\nback\nframe\nwait 4\n"));
     const auto entered = tv.all("screen");
     ASSERT_EQ(entered.size(), 2u);
     EXPECT_EQ(entered[1].str("name"), "LevelScene");

@@ -13,11 +13,9 @@
 #include "levels/level3/Level3.h"
 #include "shell/GameState.h"
 #include "support/TraceView.h"
+#include "support/Units.h"
 
 namespace {
-
-constexpr double FRAME = 1.0 / 60;
-constexpr double POS_EPS = 0.01;
 
 // The object pictures of a scene, object n (1 to 10).
 std::string objectPicture(const SceneContent& row, int n) {

@@ -4,11 +4,11 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <cstdio>
 #include <string>
 #include <vector>
 
 #include "LevelWalk.h"
+#include "game/rows/ExpectedPuzzles.h"
 #include "levels/level4/Level4.h"
 #include "levels/level5/Level5.h"
 #include "shell/GameState.h"
@@ -16,21 +16,8 @@
 
 namespace {
 
-struct Point {
-    double x, y;
-};
-
-constexpr double FRAME = 1.0 / 60;
-constexpr double ON_FRAME = FRAME / 2;
-constexpr double POS_EPS = 0.01;
 constexpr Point CLOCK_AT = {873.545288, 75.470551};  // 1024 x 768
 constexpr double STAR_DELAYS[] = {0.1, 0.5, 0.9};    // from the inventory's OK
-
-std::string view(Point p) {
-    char buf[64];
-    std::snprintf(buf, sizeof buf, "%.4f %.4f", p.x, 768 - p.y);
-    return buf;
-}
 
 std::string tapNode(const std::string& picture) {
     return "tap-node \"" + picture + "\"\n";
@@ -167,27 +154,17 @@ TEST(Levels4And5, LevelScene5_4OpensItsInventoryTheFrameAfterTheTenthFind) {
 
 // The closing scenes solved and the right arrest made, by the design's places.
 TEST(Level4, PlaysFromThePartnerChoiceToTheMapWithLevel5Open) {
-    const Point starts[] = {
-        {894.459778, 368.922089}, {629.867004, 182.231796}, {139.592148, 276.103851},
-        {253.40596, 156.291321},  {462.064606, 189.284363}, {421.208374, 58.447117},
-        {952.339478, 576.607971}, {103.599747, 541.669434}, {906.457275, 132.377457}};
-    const Point targets[] = {
-        {595.820129, 500.732117}, {426.072205, 469.765686}, {703.635193, 513.702332},
-        {373.218506, 531.698547}, {514.918274, 505.677002}, {325.228638, 365.922729},
-        {731.68335, 617.545288},  {307.232422, 591.523743}, {723.739075, 377.920197}};
-    std::string solve;
-    for (int i = 0; i < 9; ++i)
-        solve += "drag " + view(starts[i]) + " " + view(targets[i]) + " 1\n";
-    level_walk::expectLevelWalk(4, solve + "wait 2.5\n" + level_walk::arrestRight() + "wait 5.3\n");
+    const std::string solve = dragEach(PUZZLE4.starts, PUZZLE4.targets);
+    level_walk::expectLevelWalk(4, solve + "wait 2.5\n" + tap(RIGHT_ARREST) + "wait 5.3\n");
 }
 
 TEST(Level5, PlaysFromThePartnerChoiceToTheMapWithLevel6Open) {
     // The clue's top right corner lies under four shirts: each drag takes the
     // lowest of them aside, then the corner takes the tap.
-    const Point corner = {538.913208 + 48, 380.919556 + 48};
+    const Point corner = {SHIRT_CLUE.x + 48, SHIRT_CLUE.y + 48};
     std::string uncover;
     for (const Point aside : {Point{120, 650}, Point{900, 650}, Point{900, 120}, Point{120, 120}})
-        uncover += "drag " + view(corner) + " " + view(aside) + " 2\n";
-    level_walk::expectLevelWalk(5, uncover + "tap " + view(corner) + "\nwait 2.1\n" +
-                                       level_walk::arrestLeft() + "wait 5.3\n");
+        uncover += drag(corner, aside, {}, 2);
+    level_walk::expectLevelWalk(
+        5, uncover + tap(corner) + "wait 2.1\n" + tap(LEFT_ARREST) + "wait 5.3\n");
 }

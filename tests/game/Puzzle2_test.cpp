@@ -6,10 +6,9 @@
 
 #include "levels/level2/Level2.h"
 #include "support/ScreenRun.h"
+#include "support/Units.h"
 
 namespace {
-
-constexpr double FRAME = 1.0 / 60;
 
 // The scanner's picture in a dump: "scanner_N.png", or "" when none shows.
 std::string scannerFrame(const TraceEvent& dump) {

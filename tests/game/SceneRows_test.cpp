@@ -16,10 +16,8 @@
 
 namespace {
 
-constexpr double FRAME = 1.0 / 60;
-constexpr double POS_EPS = 0.002;   // float places of design points
 constexpr double TIME_EPS = 0.001;  // trace times have three decimals
-constexpr Place TICKS[3] = {{330.254578, 413.831543}, {512, 413.831543}, {692.772644, 413.831543}};
+constexpr Point TICKS[3] = {{330.254578, 413.831543}, {512, 413.831543}, {692.772644, 413.831543}};
 // Slower than the inventory delay: a first scene's pending inventory must not
 // open before the tenth find.
 constexpr double SLOW_FIND = 4.5;
@@ -118,7 +116,7 @@ TEST_P(SceneRow, ObjectsSitAtTheirPlaces) {
         EXPECT_NEAR(picture.bbox[2] - picture.bbox[0], w, POS_EPS) << s.name;
         for (int n = 1; n <= 10; ++n) {
             const auto node = shown(tv, object(s, n));
-            const Place p = s.objects[n - 1];
+            const Point p = s.objects[n - 1];
             EXPECT_NEAR(node.x, p.x * w / 1024, POS_EPS) << s.name << " object " << n << " " << w;
             EXPECT_NEAR(node.y, p.y * h / 768, POS_EPS) << s.name << " object " << n << " " << w;
             EXPECT_EQ(parentZ(tv, node), 500) << s.name;
