@@ -1,7 +1,7 @@
 // The arrest choice and the jail sequence, on level 1's closing scene
 // (chained timing, right button on the left) and on a test-only closing
 // scene built from a row with the all-at-once timing and the right button on
-// the right.
+// the right; the jail's sounds on all six closing scenes.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -9,9 +9,16 @@
 #include <cstdio>
 #include <functional>
 #include <string>
+#include <vector>
 
+#include "GamePlayer.h"
 #include "game/rows/ExpectedPuzzles.h"
 #include "levels/level1/Level1.h"
+#include "levels/level2/Level2.h"
+#include "levels/level3/Level3.h"
+#include "levels/level4/Level4.h"
+#include "levels/level5/Level5.h"
+#include "levels/level6/Level6.h"
 #include "scenes/ClosingScene.h"
 #include "shell/GameState.h"
 #include "shell/LevelScene.h"
@@ -357,6 +364,44 @@ TEST(Arrest, JailTimingTables) {
         EXPECT_EQ(entered[1].str("via"), "fade");
         EXPECT_DOUBLE_EQ(entered[1].num("d"), 1.0);
         EXPECT_NEAR(entered[1].t - stored[0].t, FRAME, ON_FRAME);
+    }
+}
+
+// The jail's sounds in each of the six closing scenes, from the right pick:
+// the vault door, "Stamp.wav" at StempSound, and "Stamp.wav" as the stamp
+// pops in the scenes that ask for it (levels 3 to 5).
+TEST(Arrest, JailSoundsOfEveryClosingScene) {
+    struct Case {
+        int level;
+        std::function<eng::Scene*()> scene;
+        double vault;
+        std::vector<double> stamps;
+    };
+    const Case cases[] = {
+        {1, Puzzle1::scene, 3.8, {4.0}},      {2, Puzzle2::scene, 3.0, {3.2}},
+        {3, Puzzle3::scene, 3.0, {3.0, 3.2}}, {4, Puzzle4::scene, 3.0, {3.0, 3.2}},
+        {5, Puzzle5::scene, 3.0, {3.0, 3.2}}, {6, Puzzle6::scene, 3.8, {4.0}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.level);
+        RunOptions options;
+        options.store = TempStorePath();
+        options.startScene = c.scene;
+        LiveRun run(options);
+        GamePlayer(run).playClosing(c.level);
+        const TraceView tv = run.view();
+        ASSERT_EQ(tv.screens().size(), 2u);
+        const auto vault = tv.all("effect", "file", "Close Vault.mp3");
+        ASSERT_EQ(vault.size(), 1u);
+        // The pick's click: the last one before the jail.
+        double pick = -1;
+        for (const auto& click : tv.all("effect", "file", "Button Tap.wav"))
+            if (click.t < vault[0].t) pick = click.t;
+        EXPECT_NEAR(vault[0].t - pick, c.vault, ON_FRAME);
+        const auto stamps = tv.all("effect", "file", "Stamp.wav");
+        ASSERT_EQ(stamps.size(), c.stamps.size());
+        for (size_t i = 0; i < stamps.size(); ++i)
+            EXPECT_NEAR(stamps[i].t - pick, c.stamps[i], ON_FRAME) << i;
     }
 }
 

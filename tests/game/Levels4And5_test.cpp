@@ -33,15 +33,21 @@ std::string findObjects(const SceneContent& row, int from, int to, double gap = 
     return s;
 }
 
-// The search to the level-complete popup's stars.
-std::string toLevelComplete(const SceneContent& row) {
+// The search to the open inventory popup.
+std::string toInventory(const SceneContent& row) {
     std::string s = findObjects(row, 1, 5) + "wait 2.6\n" + findObjects(row, 6, 10);
-    s += row.hasClue ? "wait 0.2\n" + tapNode(row.cluePicture) + "frame\n" : "wait 4\n";
-    return s + "tap-node level1_invetory_ok.png\nwait 1.5\n";
+    return s + (row.hasClue ? "wait 0.2\n" + tapNode(row.cluePicture) + "frame\n" : "wait 4\n");
 }
 
-RunResult runScene(SceneFactory scene, const std::string& script, int music = 1) {
+// The search to the level-complete popup's stars.
+std::string toLevelComplete(const SceneContent& row) {
+    return toInventory(row) + "tap-node level1_invetory_ok.png\nwait 1.5\n";
+}
+
+RunResult runScene(SceneFactory scene, const std::string& script, int music = 1, Window w = {}) {
     RunOptions o;
+    o.width = w.width;
+    o.height = w.height;
     o.store = TempStorePath();
     o.startScene = [scene, music] {
         Officer = OFFICER_BELLA;
@@ -119,6 +125,39 @@ TEST(Levels4And5, NoFinishSoundWithTheSoundOff) {
         ASSERT_TRUE(tv.first("advert"));
         EXPECT_EQ(tv.nodesWithPicture("star.png").size(), 3u);
         EXPECT_TRUE(tv.all("effect").empty());
+    }
+}
+
+// Level 4's inventory, on a window whose factors differ: the frame picture
+// four times over itself at the window centre, and ticks over the first
+// slots, one more in each clue scene.
+TEST(Level4, InventoryShowsItsFrameFourTimesAtTheCentre) {
+    struct Case {
+        SceneFactory scene;
+        const SceneContent* row;
+        int ticks;
+    };
+    const Case cases[] = {
+        {LevelScene4::scene, &LevelScene4Content, 0},
+        {LevelScene4_2::scene, &LevelScene4_2Content, 1},
+        {LevelScene4_3::scene, &LevelScene4_3Content, 2},
+        {LevelScene4_4::scene, &LevelScene4_4Content, 3},
+    };
+    const Point ticks[] = {{330.254578, 413.831543}, {512, 413.831543}, {692.772644, 413.831543}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.ticks);
+        const TraceView tv(runScene(c.scene, toInventory(*c.row) + "dump\n", 1, WIDE));
+        const auto frames = tv.nodesWithPicture("L4_inventory_frame.png");
+        ASSERT_EQ(frames.size(), 4u);
+        for (const auto& f : frames) {
+            expectAt(f, {512, 384}, "inventory frame", WIDE);
+            EXPECT_EQ(f.z, 51);
+            EXPECT_EQ(f.sx, WIDE.kx());
+            EXPECT_EQ(f.sy, WIDE.ky());
+        }
+        const auto shown = tv.nodesWithPicture("RightSign.png");
+        ASSERT_EQ(shown.size(), size_t(c.ticks));
+        for (int k = 0; k < c.ticks; ++k) expectAt(shown[k], ticks[k], "tick", WIDE);
     }
 }
 

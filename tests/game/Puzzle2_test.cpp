@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <string>
 
+#include "game/rows/ExpectedPuzzles.h"
 #include "levels/level2/Level2.h"
 #include "support/ScreenRun.h"
 #include "support/Units.h"
@@ -57,6 +58,39 @@ TEST(Puzzle2, ScannerRunsNineSecondsThenTheArrestPopupOpens) {
     ASSERT_EQ(lab.size(), 1u);
     EXPECT_EQ(lab[0].sx, 1.25);
     EXPECT_EQ(lab[0].sy, 0.9375);
+}
+
+// The scanner over the laboratory through the scan; the popup over the
+// scanner; after the right pick every jail picture that reaches the window's
+// middle over it, the jail background first.
+TEST(Puzzle2, ScannerIsDrawnOverTheLaboratoryUntilTheJailCoversIt) {
+    const TraceView tv(run("frame\ndump\nwait 5\ndump\nwait 4.05\ndump\n" + tap(LEFT_ARREST, WIDE) +
+                               "dump\nwait 3.1\ndump\n",
+                           WIDE.width, WIDE.height));
+    const auto dumps = tv.all("tree");
+    ASSERT_EQ(dumps.size(), 5u);
+    struct Cover {
+        size_t dump;
+        const char* upper;  // null: the scanner
+        const char* lower;  // null: the scanner
+    };
+    const Cover covers[] = {
+        {0, nullptr, "lab bg.png"},
+        {1, nullptr, "lab bg.png"},
+        {2, "popup_bg.png", nullptr},
+        {2, "level2_areest_frame.png", nullptr},
+        {3, "level01_jail_bg.png", nullptr},
+        {4, "level01_jail_bg.png", nullptr},
+        {4, "Level2_jail_suspect.png", nullptr},
+        {4, "level01_jail_jail.png", nullptr},
+    };
+    for (const Cover& c : covers) {
+        const TraceEvent& dump = dumps[c.dump];
+        const std::string scanner = scannerFrame(dump);
+        ASSERT_FALSE(scanner.empty()) << c.dump;
+        EXPECT_TRUE(DrawnOver(dump, c.upper ? c.upper : scanner, c.lower ? c.lower : scanner))
+            << "dump " << c.dump << " at " << dump.t;
+    }
 }
 
 TEST(Puzzle2, TapsAndDragsDuringTheScanDoNothing) {

@@ -105,6 +105,31 @@ TEST(Puzzle3, NewClueScreenThenTheArrestPopupFiveSecondsAfterCompletion) {
     EXPECT_GT(popupAt, clueAt);
 }
 
+// Each screen over the one before: the cover over the solved puzzle, the new
+// clue and then its caption over the cover, the arrest popup over them, and
+// after the right pick the jail over everything.
+TEST(Puzzle3, NewClueScreenLiesOverThePuzzleAndUnderThePopupAndTheJail) {
+    const TraceView tv(runPuzzle(solve() + "wait 2.6\ndump\nwait 3\ndump\n" +
+                                 tap(LEFT_ARREST, WIDE) + "wait 0.1\ndump\n"));
+    const auto dumps = tv.all("tree");
+    ASSERT_EQ(dumps.size(), 3u);
+    const std::vector<std::string> newClue = {
+        "level 3_puzzle__bg.png",       "level 3_puzzle__part 5.png",
+        "Level01_puzzel_right.png",     "level 3_puzzle__bg.png",
+        "level 3_puzzle__new clue.png", "level 3_puzzle__You-have-a-new-clue.png"};
+    EXPECT_TRUE(DrawnInOrder(dumps[0], newClue));
+    EXPECT_EQ(CountIn(dumps[0], "popup_bg.png"), 0u);
+    auto popup = newClue;
+    popup.insert(popup.end(), {"popup_bg.png", "Level3_Suspect-02.png"});
+    EXPECT_TRUE(DrawnInOrder(dumps[1], popup));
+    auto jail = newClue;
+    jail.insert(jail.end(), {"level01_jail_bg.png", "level03_jail_suspect.png"});
+    EXPECT_TRUE(DrawnInOrder(dumps[2], jail));
+    EXPECT_TRUE(DrawnOver(dumps[2], "level01_jail_bg.png", "level 3_puzzle__new clue.png"));
+    EXPECT_TRUE(
+        DrawnOver(dumps[2], "level01_jail_bg.png", "level 3_puzzle__You-have-a-new-clue.png"));
+}
+
 TEST(Puzzle3, NewClueScreenTakesNoTaps) {
     std::string taps;
     for (const Point& p : STARTS) taps += tap(p, WIDE);
