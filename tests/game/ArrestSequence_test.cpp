@@ -22,7 +22,7 @@
 #include "scenes/ClosingScene.h"
 #include "shell/GameState.h"
 #include "shell/LevelScene.h"
-#include "support/TraceView.h"
+#include "support/ScreenRun.h"
 
 namespace {
 
@@ -116,10 +116,6 @@ RunResult run(const Closing& c, const std::string& script, int width = 1024, int
     return runScript(options, c.toPopup + script);
 }
 
-std::vector<TraceView::DumpNode> nodes(const TraceEvent& dump, const std::string& picture) {
-    return TraceView(std::vector<std::string>{dump.raw}).nodesWithPicture(picture);
-}
-
 std::vector<TraceView::DumpNode> withPicture(const std::vector<TraceView::DumpNode>& tree,
                                              const std::string& picture) {
     std::vector<TraceView::DumpNode> out;
@@ -142,12 +138,13 @@ TEST(Arrest, RightButtonFollowsCorrectArrestSide) {
         EXPECT_FALSE(right.first("effect", "file", "Wrong_tap.wav"));
         const TraceEvent dump = *right.last("tree");
         // The popup is hidden at once and the jail pictures are there.
-        ASSERT_EQ(nodes(dump, "popup_bg.png").size(), 1u);
-        EXPECT_EQ(nodes(dump, "popup_bg.png")[0].sx, 0);
-        for (const auto& b : nodes(dump, "level 01_suspect areest_Arrest.png")) EXPECT_EQ(b.sx, 0);
+        ASSERT_EQ(NodesIn(dump, "popup_bg.png").size(), 1u);
+        EXPECT_EQ(NodesIn(dump, "popup_bg.png")[0].sx, 0);
+        for (const auto& b : NodesIn(dump, "level 01_suspect areest_Arrest.png"))
+            EXPECT_EQ(b.sx, 0);
         for (const char* jail : {c.suspect, "level01_jail_bg.png", "level01_jail_jail.png",
                                  "level01_jail_Arrested.png"}) {
-            const auto n = nodes(dump, jail);
+            const auto n = NodesIn(dump, jail);
             ASSERT_EQ(n.size(), 1u) << jail;
             EXPECT_EQ(n[0].z, c.jailZ) << jail;
         }
@@ -159,14 +156,14 @@ TEST(Arrest, RightButtonFollowsCorrectArrestSide) {
 
         const TraceView wrong(run(c, tap(c.wrongButton) + "dump\n"));
         EXPECT_EQ(wrong.all("effect", "file", "Wrong_tap.wav").size(), 1u);
-        EXPECT_TRUE(nodes(*wrong.last("tree"), c.suspect).empty());
-        EXPECT_EQ(nodes(*wrong.last("tree"), "wrong match found.png").size(), 1u);
+        EXPECT_TRUE(NodesIn(*wrong.last("tree"), c.suspect).empty());
+        EXPECT_EQ(NodesIn(*wrong.last("tree"), "wrong match found.png").size(), 1u);
     }
 }
 
 TEST(Arrest, ArrestButtonsKeepTheirPixelSizeAndPlaces) {
     const TraceView tv(run(puzzle1(), "dump\n"));
-    const auto buttons = nodes(*tv.last("tree"), "level 01_suspect areest_Arrest.png");
+    const auto buttons = NodesIn(*tv.last("tree"), "level 01_suspect areest_Arrest.png");
     ASSERT_EQ(buttons.size(), 2u);
     EXPECT_NEAR(buttons[0].x, LEFT_ARREST.x, 0.01);
     EXPECT_NEAR(buttons[1].x, RIGHT_ARREST.x, 0.01);
@@ -186,7 +183,7 @@ TEST(Arrest, SecondWrongTapDoesNotPostponeTheRestart) {
             run(c, tap(c.wrongButton) + "wait 0.5\n" + tap(c.wrongButton) + "dump\nwait 4\n"));
         const auto sounds = tv.all("effect", "file", "Wrong_tap.wav");
         ASSERT_EQ(sounds.size(), 2u);
-        EXPECT_EQ(nodes(*tv.first("tree"), "wrong match found.png").size(), 2u);
+        EXPECT_EQ(NodesIn(*tv.first("tree"), "wrong match found.png").size(), 2u);
         const auto entered = tv.all("screen");
         ASSERT_EQ(entered.size(), 2u);
         EXPECT_EQ(entered[1].str("name"), "LevelScene1");
@@ -204,7 +201,7 @@ TEST(Arrest, RightTapAfterWrongTapStillRestartsAndStoresNothing) {
         SCOPED_TRACE(c.name);
         const TraceView tv(
             run(c, tap(c.wrongButton) + "wait 0.3\n" + tap(c.rightButton) + "dump\nwait 8\n"));
-        EXPECT_EQ(nodes(*tv.first("tree"), c.suspect).size(), 1u);  // the jail began
+        EXPECT_EQ(NodesIn(*tv.first("tree"), c.suspect).size(), 1u);  // the jail began
         const auto entered = tv.all("screen");
         ASSERT_EQ(entered.size(), 2u);
         EXPECT_EQ(entered[1].str("name"), "LevelScene1");
@@ -259,7 +256,7 @@ TEST(Arrest, PopupAndJailOnAnotherWindowSize) {
         double scale;
     } pops[] = {{1, 0}, {10, 1.5}, {19, 3}, {22, 2}, {25, 1}};
     for (const auto& p : pops) {
-        const auto stamp = nodes(dumps[p.dump], "wrong match found.png");
+        const auto stamp = NodesIn(dumps[p.dump], "wrong match found.png");
         ASSERT_EQ(stamp.size(), 1u);
         expectPlaced(stamp[0], stampAt, p.scale, p.scale, 500, "dump " + std::to_string(p.dump));
     }
@@ -442,8 +439,8 @@ TEST(Arrest, SuspectOvershootsBothEndsOfItsSlide) {
         const auto dumps = tv.all("tree");
         ASSERT_EQ(dumps.size(), 3u);
         const double end = 512.972778;
-        EXPECT_LT(nodes(dumps[0], c.suspect).at(0).x, c.suspectStart.x - 20);
-        EXPECT_GT(nodes(dumps[1], c.suspect).at(0).x, end + 20);
-        EXPECT_NEAR(nodes(dumps[2], c.suspect).at(0).x, end, 0.01);
+        EXPECT_LT(NodesIn(dumps[0], c.suspect).at(0).x, c.suspectStart.x - 20);
+        EXPECT_GT(NodesIn(dumps[1], c.suspect).at(0).x, end + 20);
+        EXPECT_NEAR(NodesIn(dumps[2], c.suspect).at(0).x, end, 0.01);
     }
 }

@@ -24,10 +24,6 @@ RunResult runScene(SceneFactory scene, const std::string& script) {
     return runScript(options, script);
 }
 
-std::string tapNode(const std::string& picture) {
-    return "tap-node \"" + picture + "\"\n";
-}
-
 // All ten found (the next five once they are in), to the inventory's OK.
 std::string findAllAndOpenTheInventory(const std::string& objectPrefix, const std::string& clue) {
     std::string s = "wait 1.2\n";

@@ -12,16 +12,12 @@
 #include "levels/level4/Level4.h"
 #include "levels/level5/Level5.h"
 #include "shell/GameState.h"
-#include "support/TraceView.h"
+#include "support/ScreenRun.h"
 
 namespace {
 
 constexpr Point CLOCK_AT = {873.545288, 75.470551};  // 1024 x 768
 constexpr double STAR_DELAYS[] = {0.1, 0.5, 0.9};    // from the inventory's OK
-
-std::string tapNode(const std::string& picture) {
-    return "tap-node \"" + picture + "\"\n";
-}
 
 // Objects from..to of a scene; between two finds a pause of `gap` seconds.
 std::string findObjects(const SceneContent& row, int from, int to, double gap = 0) {
@@ -57,22 +53,12 @@ RunResult runScene(SceneFactory scene, const std::string& script, int music = 1,
     return runScript(o, script);
 }
 
-std::vector<double> effectTimes(const TraceView& tv, const std::string& file) {
-    std::vector<double> out;
-    for (const auto& e : tv.all("effect", "file", file)) out.push_back(e.t);
-    return out;
-}
-
 std::string clockIn(const TraceEvent& dump) {
     for (const auto& n : TraceView(std::vector<std::string>{dump.raw}).lastTree())
         if (!n.text.empty() && std::abs(n.x - CLOCK_AT.x) < POS_EPS &&
             std::abs(n.y - CLOCK_AT.y) < POS_EPS)
             return n.text;
     return {};
-}
-
-size_t countIn(const TraceEvent& dump, const std::string& picture) {
-    return TraceView(std::vector<std::string>{dump.raw}).nodesWithPicture(picture).size();
 }
 
 }  // namespace
@@ -103,7 +89,7 @@ TEST(Levels4And5, FinishSoundOfTheFirstScenesBeforeTheStars) {
         const auto advert = tv.first("advert");
         ASSERT_TRUE(advert);
         EXPECT_EQ(tv.nodesWithPicture("star.png").size(), 3u);
-        const auto finish = effectTimes(tv, "Level_Finish.mp3");
+        const auto finish = EffectTimes(tv, "Level_Finish.mp3");
         ASSERT_EQ(finish.size(), c.finishesItself ? 4u : 3u);
         size_t star = 0;
         if (c.finishesItself) {
@@ -172,23 +158,23 @@ TEST(Levels4And5, LevelScene5_4OpensItsInventoryTheFrameAfterTheTenthFind) {
                                     "dump\nframe\ndump\nwait 3\ndump\n"));
     const auto dumps = tv.all("tree");
     ASSERT_EQ(dumps.size(), 4u);
-    const auto finds = effectTimes(tv, "Correct_tap.wav");
+    const auto finds = EffectTimes(tv, "Correct_tap.wav");
     ASSERT_EQ(finds.size(), 10u);
     // Nine found, ten seconds on: no popup.
-    EXPECT_EQ(countIn(dumps[0], "L5_inventory_frame.png"), 0u);
-    EXPECT_EQ(countIn(dumps[1], "L5_inventory_frame.png"), 0u);  // the tenth find's frame
+    EXPECT_EQ(CountIn(dumps[0], "L5_inventory_frame.png"), 0u);
+    EXPECT_EQ(CountIn(dumps[1], "L5_inventory_frame.png"), 0u);  // the tenth find's frame
 
-    const auto popup = effectTimes(tv, "PopUp.mp3");
+    const auto popup = EffectTimes(tv, "PopUp.mp3");
     ASSERT_EQ(popup.size(), 1u);
     EXPECT_NEAR(popup[0] - finds[9], FRAME, ON_FRAME);
-    EXPECT_EQ(countIn(dumps[2], "L5_inventory_frame.png"), 4u);
-    EXPECT_EQ(countIn(dumps[2], "RightSign.png"), 3u);
+    EXPECT_EQ(CountIn(dumps[2], "L5_inventory_frame.png"), 4u);
+    EXPECT_EQ(CountIn(dumps[2], "RightSign.png"), 3u);
     const auto pause = tv.first("director", "op", "pause");
     ASSERT_TRUE(pause);
     EXPECT_NEAR(pause->t, popup[0], 1e-9);
     EXPECT_EQ(clockIn(dumps[3]), clockIn(dumps[2]));
     EXPECT_FALSE(clockIn(dumps[2]).empty());
-    for (const TraceEvent& d : dumps) EXPECT_EQ(countIn(d, "ClueFind.plist"), 0u);
+    for (const TraceEvent& d : dumps) EXPECT_EQ(CountIn(d, "ClueFind.plist"), 0u);
 }
 
 // The closing scenes solved and the right arrest made, by the design's places.

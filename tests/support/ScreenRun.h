@@ -30,6 +30,21 @@ inline size_t CountIn(const TraceEvent& dump, const std::string& picture) {
     return NodesIn(dump, picture).size();
 }
 
+// The z of a node's parent in the last dump (an image button's menu); -1 when
+// it has none there.
+inline int ParentZ(const TraceView& tv, const TraceView::DumpNode& node) {
+    for (const auto& n : tv.lastTree())
+        if (n.id == node.parent) return n.z;
+    return -1;
+}
+
+// When a sound effect was played, in order.
+inline std::vector<double> EffectTimes(const TraceView& tv, const std::string& file) {
+    std::vector<double> out;
+    for (const auto& e : tv.all("effect", "file", file)) out.push_back(e.t);
+    return out;
+}
+
 // The one node showing a picture in a dump; a failure when there is not one.
 inline TraceView::DumpNode NodeIn(const TraceEvent& dump, const std::string& picture) {
     const auto nodes = NodesIn(dump, picture);

@@ -44,6 +44,11 @@ inline std::string tap(Point p, Window w = {}) {
     return "tap " + view(p, w) + "\n";
 }
 
+// A tap on the centre of the first node showing the picture.
+inline std::string tapNode(const std::string& picture) {
+    return "tap-node \"" + picture + "\"\n";
+}
+
 inline std::string drag(Point from, Point to, Window w = {}, int steps = 1) {
     return "drag " + view(from, w) + " " + view(to, w) + " " + std::to_string(steps) + "\n";
 }
