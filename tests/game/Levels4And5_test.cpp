@@ -1,6 +1,7 @@
 // Levels 4 and 5 as a player meets them: the finish sound of their first
-// scenes, level 5's fourth scene that has no clue, and each level from the
-// title through the partner choice to the level map with the next level open.
+// scenes, their inventories of frames, level 5's fourth scene that has no
+// clue, and each level from the title through the partner choice to the level
+// map with the next level open.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -114,26 +115,32 @@ TEST(Levels4And5, NoFinishSoundWithTheSoundOff) {
     }
 }
 
-// Level 4's inventory, on a window whose factors differ: the frame picture
-// four times over itself at the window centre, and ticks over the first
-// slots, one more in each clue scene.
-TEST(Level4, InventoryShowsItsFrameFourTimesAtTheCentre) {
+// Levels 4 and 5's inventory, on a window whose factors differ: the level's
+// frame picture four times over itself at the window centre, and ticks over
+// the first slots, one more in each scene after the first.
+TEST(Levels4And5, InventoryShowsTheFrameFourTimesAtTheCentre) {
     struct Case {
+        const char* name;
         SceneFactory scene;
         const SceneContent* row;
+        const char* frame;
         int ticks;
     };
     const Case cases[] = {
-        {LevelScene4::scene, &LevelScene4Content, 0},
-        {LevelScene4_2::scene, &LevelScene4_2Content, 1},
-        {LevelScene4_3::scene, &LevelScene4_3Content, 2},
-        {LevelScene4_4::scene, &LevelScene4_4Content, 3},
+        {"LevelScene4", LevelScene4::scene, &LevelScene4Content, "L4_inventory_frame.png", 0},
+        {"LevelScene4_2", LevelScene4_2::scene, &LevelScene4_2Content, "L4_inventory_frame.png", 1},
+        {"LevelScene4_3", LevelScene4_3::scene, &LevelScene4_3Content, "L4_inventory_frame.png", 2},
+        {"LevelScene4_4", LevelScene4_4::scene, &LevelScene4_4Content, "L4_inventory_frame.png", 3},
+        {"LevelScene5", LevelScene5::scene, &LevelScene5Content, "L5_inventory_frame.png", 0},
+        {"LevelScene5_2", LevelScene5_2::scene, &LevelScene5_2Content, "L5_inventory_frame.png", 1},
+        {"LevelScene5_3", LevelScene5_3::scene, &LevelScene5_3Content, "L5_inventory_frame.png", 2},
+        {"LevelScene5_4", LevelScene5_4::scene, &LevelScene5_4Content, "L5_inventory_frame.png", 3},
     };
     const Point ticks[] = {{330.254578, 413.831543}, {512, 413.831543}, {692.772644, 413.831543}};
     for (const Case& c : cases) {
-        SCOPED_TRACE(c.ticks);
+        SCOPED_TRACE(c.name);
         const TraceView tv(runScene(c.scene, toInventory(*c.row) + "dump\n", 1, WIDE));
-        const auto frames = tv.nodesWithPicture("L4_inventory_frame.png");
+        const auto frames = tv.nodesWithPicture(c.frame);
         ASSERT_EQ(frames.size(), 4u);
         for (const auto& f : frames) {
             expectAt(f, {512, 384}, "inventory frame", WIDE);
