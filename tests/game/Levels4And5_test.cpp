@@ -10,6 +10,7 @@
 
 #include "LevelWalk.h"
 #include "game/rows/ExpectedPuzzles.h"
+#include "game/rows/ExpectedRows.h"
 #include "levels/level4/Level4.h"
 #include "levels/level5/Level5.h"
 #include "shell/GameState.h"
@@ -136,21 +137,20 @@ TEST(Levels4And5, InventoryShowsTheFrameFourTimesAtTheCentre) {
         {"LevelScene5_3", LevelScene5_3::scene, &LevelScene5_3Content, "L5_inventory_frame.png", 2},
         {"LevelScene5_4", LevelScene5_4::scene, &LevelScene5_4Content, "L5_inventory_frame.png", 3},
     };
-    const Point ticks[] = {{330.254578, 413.831543}, {512, 413.831543}, {692.772644, 413.831543}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         const TraceView tv(runScene(c.scene, toInventory(*c.row) + "dump\n", 1, WIDE));
         const auto frames = tv.nodesWithPicture(c.frame);
         ASSERT_EQ(frames.size(), 4u);
         for (const auto& f : frames) {
-            expectAt(f, {512, 384}, "inventory frame", WIDE);
+            expectAt(f, CENTRE, "inventory frame", WIDE);
             EXPECT_EQ(f.z, 51);
             EXPECT_EQ(f.sx, WIDE.kx());
             EXPECT_EQ(f.sy, WIDE.ky());
         }
         const auto shown = tv.nodesWithPicture("RightSign.png");
         ASSERT_EQ(shown.size(), size_t(c.ticks));
-        for (int k = 0; k < c.ticks; ++k) expectAt(shown[k], ticks[k], "tick", WIDE);
+        for (int k = 0; k < c.ticks; ++k) expectAt(shown[k], TICKS[k], "tick", WIDE);
     }
 }
 

@@ -17,7 +17,6 @@
 namespace {
 
 constexpr double TIME_EPS = 0.001;  // trace times have three decimals
-constexpr Point TICKS[3] = {{330.254578, 413.831543}, {512, 413.831543}, {692.772644, 413.831543}};
 // Slower than the inventory delay: a first scene's pending inventory must not
 // open before the tenth find.
 constexpr double SLOW_FIND = 4.5;

@@ -43,6 +43,9 @@ inline constexpr Point CENTRE{512, 384};
 // clue slots 1 to 3.
 inline constexpr std::array<Point, 4> CLUE_SLOTS = {
     CENTRE, Point{330.254578, 413.831543}, Point{512, 412.858765}, Point{692.772644, 413.831543}};
+// The inventory's ticks over clue slots 1 to 3.
+inline constexpr std::array<Point, 3> TICKS = {
+    Point{330.254578, 413.831543}, Point{512, 413.831543}, Point{692.772644, 413.831543}};
 // Both thumbnail rows of most clue scenes.
 inline constexpr std::array<double, 5> CLUE_ROW = {190.50032, 345.332489, 478.115265, 592.901855,
                                                    703.797363};
