@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <ostream>
 #include <span>
 #include <string>
 
@@ -30,6 +31,10 @@ struct Window {
     constexpr double kx() const { return width / 1024.0; }
     constexpr double ky() const { return height / 768.0; }
 };
+// Test names and failures show a window as WxH.
+inline void PrintTo(const Window& w, std::ostream* os) {
+    *os << w.width << "x" << w.height;
+}
 // Factors 1.25 and 0.9375: a place that ignores one of them shows.
 inline constexpr Window WIDE{1280, 720};
 
