@@ -116,7 +116,7 @@ TEST(Puzzle2, BackKeyDuringTheScanLeavesAtOnceAndNothingOpens) {
 // The left button is right: the all-at-once jail, "L3" = 1003 4.1 s after
 // the pick, the level map through a 1.0 s fade.
 TEST(Puzzle2, RightArrestOpensLevel3) {
-    const TraceView tv(run("wait 9.1\ntap 328.309052 470.900574\nwait 4.2\n"));
+    const TraceView tv(run("wait 9.1\n" + tap(LEFT_ARREST) + "wait 4.2\n"));
     const auto pick = tv.first("effect", "file", "Button Tap.wav");
     ASSERT_TRUE(pick);
     const auto store = tv.first("store");
@@ -130,7 +130,7 @@ TEST(Puzzle2, RightArrestOpensLevel3) {
 }
 
 TEST(Puzzle2, WrongArrestRestartsLevel2) {
-    const TraceView tv(run("wait 9.1\ntap 666.832153 470.900574\nwait 1.2\n"));
+    const TraceView tv(run("wait 9.1\n" + tap(RIGHT_ARREST) + "wait 1.2\n"));
     const auto wrong = tv.first("effect", "file", "Wrong_tap.wav");
     ASSERT_TRUE(wrong);
     const auto restart = tv.last("screen");
