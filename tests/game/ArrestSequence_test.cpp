@@ -1,7 +1,7 @@
 // The arrest choice and the jail sequence, on level 1's closing scene
 // (chained timing, right button on the left) and on a test-only closing
 // scene built from a row with the all-at-once timing and the right button on
-// the right.
+// the right; the jail's sounds on all six closing scenes.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -9,12 +9,20 @@
 #include <cstdio>
 #include <functional>
 #include <string>
+#include <vector>
 
+#include "GamePlayer.h"
+#include "game/rows/ExpectedPuzzles.h"
 #include "levels/level1/Level1.h"
+#include "levels/level2/Level2.h"
+#include "levels/level3/Level3.h"
+#include "levels/level4/Level4.h"
+#include "levels/level5/Level5.h"
+#include "levels/level6/Level6.h"
 #include "scenes/ClosingScene.h"
 #include "shell/GameState.h"
 #include "shell/LevelScene.h"
-#include "support/TraceView.h"
+#include "support/ScreenRun.h"
 
 namespace {
 
@@ -43,33 +51,6 @@ public:
     }
 };
 
-struct Point {
-    double x, y;
-};
-
-constexpr double FRAME = 1.0 / 60;
-// A timer's event lands on the table's frame; trace times have three decimals.
-constexpr double ON_FRAME = FRAME / 2;
-
-std::string view(Point p) {
-    char buf[64];
-    std::snprintf(buf, sizeof buf, "%.4f %.4f", p.x, 768 - p.y);
-    return buf;
-}
-
-constexpr Point LEFT = {328.309052, 297.099426};
-constexpr Point RIGHT = {666.832153, 297.099426};
-constexpr Point PIECE_STARTS[] = {{159.53389, 140.321716},
-                                  {865.438904, 143.321091},
-                                  {897.378113, 567.399597},
-                                  {510.054474, 113.408485},
-                                  {158.561111, 552.483826}};
-constexpr Point PIECE_TARGETS[] = {{513.945557, 450.796692},
-                                   {662.778992, 437.826477},
-                                   {588.848633, 300.098785},
-                                   {372.245728, 425.82901},
-                                   {448.121582, 299.044952}};
-
 // A closing scene to start on and the script that brings up its popup.
 struct Closing {
     const char* name;
@@ -86,18 +67,15 @@ struct Closing {
 };
 
 std::string solvePuzzle1() {
-    std::string s;
-    for (int i = 0; i < 5; ++i)
-        s += "drag " + view(PIECE_STARTS[i]) + " " + view(PIECE_TARGETS[i]) + " 1\n";
-    return s + "wait 2.5\n";
+    return dragEach(PUZZLE1.starts, PUZZLE1.targets) + "wait 2.5\n";
 }
 
 Closing puzzle1() {
     return {"Puzzle1",
             Puzzle1::scene,
             solvePuzzle1(),
-            LEFT,
-            RIGHT,
+            LEFT_ARREST,
+            RIGHT_ARREST,
             "level 01_suspect areest5.png",
             "level01_jail_suspect.png",
             {-1512.972778, 317.041168},
@@ -111,8 +89,8 @@ Closing allAtOnce() {
     return {"AllAtOnceScene",
             AllAtOnceScene::scene,
             "wait 0.6\n",
-            RIGHT,
-            LEFT,
+            RIGHT_ARREST,
+            LEFT_ARREST,
             "L4_Arrest_frame.png",
             "L4_jail_Group-1.png",
             {-1512.972778, 300},
@@ -129,14 +107,6 @@ RunResult run(const Closing& c, const std::string& script, int width = 1024, int
     options.store = TempStorePath();
     options.startScene = c.scene;
     return runScript(options, c.toPopup + script);
-}
-
-std::string tap(Point p) {
-    return "tap " + view(p) + "\n";
-}
-
-std::vector<TraceView::DumpNode> nodes(const TraceEvent& dump, const std::string& picture) {
-    return TraceView(std::vector<std::string>{dump.raw}).nodesWithPicture(picture);
 }
 
 std::vector<TraceView::DumpNode> withPicture(const std::vector<TraceView::DumpNode>& tree,
@@ -161,12 +131,13 @@ TEST(Arrest, RightButtonFollowsCorrectArrestSide) {
         EXPECT_FALSE(right.first("effect", "file", "Wrong_tap.wav"));
         const TraceEvent dump = *right.last("tree");
         // The popup is hidden at once and the jail pictures are there.
-        ASSERT_EQ(nodes(dump, "popup_bg.png").size(), 1u);
-        EXPECT_EQ(nodes(dump, "popup_bg.png")[0].sx, 0);
-        for (const auto& b : nodes(dump, "level 01_suspect areest_Arrest.png")) EXPECT_EQ(b.sx, 0);
+        ASSERT_EQ(NodesIn(dump, "popup_bg.png").size(), 1u);
+        EXPECT_EQ(NodesIn(dump, "popup_bg.png")[0].sx, 0);
+        for (const auto& b : NodesIn(dump, "level 01_suspect areest_Arrest.png"))
+            EXPECT_EQ(b.sx, 0);
         for (const char* jail : {c.suspect, "level01_jail_bg.png", "level01_jail_jail.png",
                                  "level01_jail_Arrested.png"}) {
-            const auto n = nodes(dump, jail);
+            const auto n = NodesIn(dump, jail);
             ASSERT_EQ(n.size(), 1u) << jail;
             EXPECT_EQ(n[0].z, c.jailZ) << jail;
         }
@@ -178,19 +149,19 @@ TEST(Arrest, RightButtonFollowsCorrectArrestSide) {
 
         const TraceView wrong(run(c, tap(c.wrongButton) + "dump\n"));
         EXPECT_EQ(wrong.all("effect", "file", "Wrong_tap.wav").size(), 1u);
-        EXPECT_TRUE(nodes(*wrong.last("tree"), c.suspect).empty());
-        EXPECT_EQ(nodes(*wrong.last("tree"), "wrong match found.png").size(), 1u);
+        EXPECT_TRUE(NodesIn(*wrong.last("tree"), c.suspect).empty());
+        EXPECT_EQ(NodesIn(*wrong.last("tree"), "wrong match found.png").size(), 1u);
     }
 }
 
 TEST(Arrest, ArrestButtonsKeepTheirPixelSizeAndPlaces) {
     const TraceView tv(run(puzzle1(), "dump\n"));
-    const auto buttons = nodes(*tv.last("tree"), "level 01_suspect areest_Arrest.png");
+    const auto buttons = NodesIn(*tv.last("tree"), "level 01_suspect areest_Arrest.png");
     ASSERT_EQ(buttons.size(), 2u);
-    EXPECT_NEAR(buttons[0].x, LEFT.x, 0.01);
-    EXPECT_NEAR(buttons[1].x, RIGHT.x, 0.01);
+    EXPECT_NEAR(buttons[0].x, LEFT_ARREST.x, 0.01);
+    EXPECT_NEAR(buttons[1].x, RIGHT_ARREST.x, 0.01);
     for (const auto& b : buttons) {
-        EXPECT_NEAR(b.y, LEFT.y, 0.01);
+        EXPECT_NEAR(b.y, LEFT_ARREST.y, 0.01);
         EXPECT_EQ(b.sx, 1);
         EXPECT_EQ(b.z, 0);  // inside the menu at z 203
     }
@@ -205,7 +176,7 @@ TEST(Arrest, SecondWrongTapDoesNotPostponeTheRestart) {
             run(c, tap(c.wrongButton) + "wait 0.5\n" + tap(c.wrongButton) + "dump\nwait 4\n"));
         const auto sounds = tv.all("effect", "file", "Wrong_tap.wav");
         ASSERT_EQ(sounds.size(), 2u);
-        EXPECT_EQ(nodes(*tv.first("tree"), "wrong match found.png").size(), 2u);
+        EXPECT_EQ(NodesIn(*tv.first("tree"), "wrong match found.png").size(), 2u);
         const auto entered = tv.all("screen");
         ASSERT_EQ(entered.size(), 2u);
         EXPECT_EQ(entered[1].str("name"), "LevelScene1");
@@ -223,7 +194,7 @@ TEST(Arrest, RightTapAfterWrongTapStillRestartsAndStoresNothing) {
         SCOPED_TRACE(c.name);
         const TraceView tv(
             run(c, tap(c.wrongButton) + "wait 0.3\n" + tap(c.rightButton) + "dump\nwait 8\n"));
-        EXPECT_EQ(nodes(*tv.first("tree"), c.suspect).size(), 1u);  // the jail began
+        EXPECT_EQ(NodesIn(*tv.first("tree"), c.suspect).size(), 1u);  // the jail began
         const auto entered = tv.all("screen");
         ASSERT_EQ(entered.size(), 2u);
         EXPECT_EQ(entered[1].str("name"), "LevelScene1");
@@ -236,12 +207,8 @@ TEST(Arrest, RightTapAfterWrongTapStillRestartsAndStoresNothing) {
 // 0.3 s -> 1 over 0.1 s and end at their pixel size.
 TEST(Arrest, PopupAndJailOnAnotherWindowSize) {
     const Closing c = allAtOnce();
-    const double kx = 1280.0 / 1024, ky = 800.0 / 768;
-    auto tapAt = [&](Point p) {
-        char buf[80];
-        std::snprintf(buf, sizeof buf, "tap %.4f %.4f\n", p.x * kx, 800 - p.y * ky);
-        return std::string(buf);
-    };
+    const Window w = {1280, 800};
+    const double kx = w.kx(), ky = w.ky();
     auto expectPlaced = [&](const TraceView::DumpNode& n, Point p, double sx, double sy, int z,
                             const std::string& what) {
         EXPECT_NEAR(n.x, p.x * kx, 0.01) << what;
@@ -254,7 +221,7 @@ TEST(Arrest, PopupAndJailOnAnotherWindowSize) {
 
     std::string frames;
     for (int i = 0; i < 24; ++i) frames += "frame\ndump\n";
-    const TraceView wrong(run(c, "dump\n" + tapAt(c.wrongButton) + "dump\n" + frames, 1280, 800));
+    const TraceView wrong(run(c, "dump\n" + tap(c.wrongButton, w) + "dump\n" + frames, 1280, 800));
     const auto dumps = wrong.all("tree");
     ASSERT_EQ(dumps.size(), 26u);
     const auto popup = TraceView({dumps[0].raw}).lastTree();
@@ -262,8 +229,8 @@ TEST(Arrest, PopupAndJailOnAnotherWindowSize) {
     expectPlaced(withPicture(popup, c.lineup).at(0), centre, kx, ky, 51, "line-up");
     const auto buttons = withPicture(popup, "level 01_suspect areest_Arrest.png");
     ASSERT_EQ(buttons.size(), 2u);
-    expectPlaced(buttons[0], LEFT, 1, 1, 0, "left button");
-    expectPlaced(buttons[1], RIGHT, 1, 1, 0, "right button");
+    expectPlaced(buttons[0], LEFT_ARREST, 1, 1, 0, "left button");
+    expectPlaced(buttons[1], RIGHT_ARREST, 1, 1, 0, "right button");
     int menus = 0;
     for (const auto& n : popup) {
         if (n.id != buttons[0].parent) continue;
@@ -282,12 +249,12 @@ TEST(Arrest, PopupAndJailOnAnotherWindowSize) {
         double scale;
     } pops[] = {{1, 0}, {10, 1.5}, {19, 3}, {22, 2}, {25, 1}};
     for (const auto& p : pops) {
-        const auto stamp = nodes(dumps[p.dump], "wrong match found.png");
+        const auto stamp = NodesIn(dumps[p.dump], "wrong match found.png");
         ASSERT_EQ(stamp.size(), 1u);
         expectPlaced(stamp[0], stampAt, p.scale, p.scale, 500, "dump " + std::to_string(p.dump));
     }
 
-    const TraceView right(run(c, tapAt(c.rightButton) + "wait 3.8\ndump\n", 1280, 800));
+    const TraceView right(run(c, tap(c.rightButton, w) + "wait 3.8\ndump\n", 1280, 800));
     const auto jail = right.lastTree();
     const int z = c.jailZ;
     expectPlaced(withPicture(jail, "level01_jail_bg.png").at(0), centre, kx, ky, z, "jail");
@@ -390,6 +357,44 @@ TEST(Arrest, JailTimingTables) {
     }
 }
 
+// The jail's sounds in each of the six closing scenes, from the right pick:
+// the vault door, "Stamp.wav" at StempSound, and "Stamp.wav" as the stamp
+// pops in the scenes that ask for it (levels 3 to 5).
+TEST(Arrest, JailSoundsOfEveryClosingScene) {
+    struct Case {
+        int level;
+        std::function<eng::Scene*()> scene;
+        double vault;
+        std::vector<double> stamps;
+    };
+    const Case cases[] = {
+        {1, Puzzle1::scene, 3.8, {4.0}},      {2, Puzzle2::scene, 3.0, {3.2}},
+        {3, Puzzle3::scene, 3.0, {3.0, 3.2}}, {4, Puzzle4::scene, 3.0, {3.0, 3.2}},
+        {5, Puzzle5::scene, 3.0, {3.0, 3.2}}, {6, Puzzle6::scene, 3.8, {4.0}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.level);
+        RunOptions options;
+        options.store = TempStorePath();
+        options.startScene = c.scene;
+        LiveRun run(options);
+        GamePlayer(run).playClosing(c.level);
+        const TraceView tv = run.view();
+        ASSERT_EQ(tv.screens().size(), 2u);
+        const auto vault = tv.all("effect", "file", "Close Vault.mp3");
+        ASSERT_EQ(vault.size(), 1u);
+        // The pick's click: the last one before the jail.
+        double pick = -1;
+        for (const auto& click : tv.all("effect", "file", "Button Tap.wav"))
+            if (click.t < vault[0].t) pick = click.t;
+        EXPECT_NEAR(vault[0].t - pick, c.vault, ON_FRAME);
+        const auto stamps = tv.all("effect", "file", "Stamp.wav");
+        ASSERT_EQ(stamps.size(), c.stamps.size());
+        for (size_t i = 0; i < stamps.size(); ++i)
+            EXPECT_NEAR(stamps[i].t - pick, c.stamps[i], ON_FRAME) << i;
+    }
+}
+
 // Sound off: not a sound, the same road and times.
 TEST(Arrest, SilentWithSoundOffOnTheSameTimes) {
     Closing c = puzzle1();
@@ -409,7 +414,7 @@ TEST(Arrest, SilentWithSoundOffOnTheSameTimes) {
 }
 
 TEST(Arrest, BackKeyDuringTheJailLeavesAtOnceStoringNothing) {
-    const TraceView tv(run(puzzle1(), tap(LEFT) + "wait 3\nback\nframe\nwait 4\n"));
+    const TraceView tv(run(puzzle1(), tap(LEFT_ARREST) + "wait 3\nback\nframe\nwait 4\n"));
     const auto entered = tv.all("screen");
     ASSERT_EQ(entered.size(), 2u);
     EXPECT_EQ(entered[1].str("name"), "LevelScene");
@@ -427,8 +432,8 @@ TEST(Arrest, SuspectOvershootsBothEndsOfItsSlide) {
         const auto dumps = tv.all("tree");
         ASSERT_EQ(dumps.size(), 3u);
         const double end = 512.972778;
-        EXPECT_LT(nodes(dumps[0], c.suspect).at(0).x, c.suspectStart.x - 20);
-        EXPECT_GT(nodes(dumps[1], c.suspect).at(0).x, end + 20);
-        EXPECT_NEAR(nodes(dumps[2], c.suspect).at(0).x, end, 0.01);
+        EXPECT_LT(NodesIn(dumps[0], c.suspect).at(0).x, c.suspectStart.x - 20);
+        EXPECT_GT(NodesIn(dumps[1], c.suspect).at(0).x, end + 20);
+        EXPECT_NEAR(NodesIn(dumps[2], c.suspect).at(0).x, end, 0.01);
     }
 }

@@ -12,28 +12,14 @@
 
 #include "shell/GameState.h"
 #include "support/TraceView.h"
+#include "support/Units.h"
 
 namespace {
-
-struct Point {
-    double x, y;
-};
-
-constexpr double FRAME = 1.0 / 60;
-// A timer's event lands on its frame; trace times have three decimals.
-constexpr double ON_FRAME = FRAME / 2;
-constexpr double POS_EPS = 0.01;
 
 constexpr Point HOME = {195.526276, 373.948059};
 constexpr double HOME_STEP = 12.2;  // the home button grows
 
-struct Window {
-    int width, height;
-    double kx() const { return width / 1024.0; }
-    double ky() const { return height / 768.0; }
-};
-
-RunResult runGameOver(const std::string& script, Window w = {1024, 768}, int music = 1) {
+RunResult runGameOver(const std::string& script, Window w = {}, int music = 1) {
     RunOptions options;
     options.width = w.width;
     options.height = w.height;
@@ -43,12 +29,6 @@ RunResult runGameOver(const std::string& script, Window w = {1024, 768}, int mus
         return GameOver::scene();
     };
     return runScript(options, script);
-}
-
-std::string tapAt(Point p, Window w) {
-    char buf[80];
-    std::snprintf(buf, sizeof buf, "tap %.4f %.4f\n", p.x * w.kx(), w.height - p.y * w.ky());
-    return buf;
 }
 
 std::string waitFor(double seconds) {
@@ -91,33 +71,38 @@ TEST_P(ClosingSequence, PlaysItsElevenStepsAtTheirTimes) {
     // frame 1: its timers count from there, as from a fade's first frame.
     auto frameOf = [](double t) { return size_t(std::lround(t * 60)) + 1; };
     auto framesIn = [](double seconds) { return size_t(std::lround(seconds * 60)); };
-    auto placeAt = [&](const TraceView::DumpNode& n, Point p, const std::string& what) {
-        EXPECT_NEAR(n.x, p.x * w.kx(), POS_EPS) << what;
-        EXPECT_NEAR(n.y, p.y * w.ky(), POS_EPS) << what;
-    };
 
-    // Set-up: every picture at its place, scaled by the window; suspects and
-    // home button hidden.
+    // Set-up: every picture at its place and z, scaled by the window;
+    // suspects and home button hidden.
     const Pictures& first = at[0];
-    placeAt(first.at("level01_jail_bg.png"), {512, 384}, "jail");
-    placeAt(first.at("black_pannel.png"), {512, 383.918945}, "panel");
-    placeAt(first.at("last_jail_charector.png"), {-157.588348, 354.006348}, "character");
-    placeAt(first.at("last_jail_Guilty_Jail.png"), {511.027222, 1383.918945}, "bars");
-    placeAt(first.at("last_jail_text_1.png"), {651.754272, -40}, "text 1");
-    placeAt(first.at("last_jail_text_2.png"), {647.86322, -40}, "text 2");
-    placeAt(first.at("Home.png"), HOME, "home");
-    for (const char* p : {"level01_jail_bg.png", "black_pannel.png", "last_jail_charector.png",
-                          "last_jail_Guilty_Jail.png", "last_jail_text_1.png"}) {
-        EXPECT_NEAR(first.at(p).sx, w.kx(), 1e-6) << p;
-        EXPECT_NEAR(first.at(p).sy, w.ky(), 1e-6) << p;
+    const struct {
+        const char* picture;
+        Point place;
+        int z;
+        bool shown;
+    } layout[] = {
+        {"level01_jail_bg.png", {512, 384}, 0, true},
+        {"black_pannel.png", {512, 383.918945}, 2, true},
+        {"last_jail_charector.png", {-157.588348, 354.006348}, 3, true},
+        {"last_jail_Guilty_Jail.png", {511.027222, 1383.918945}, 0, true},
+        {"last_jail_text_1.png", {651.754272, -40}, 5, true},
+        {"last_jail_text_2.png", {647.86322, -40}, 5, true},
+        {"Home.png", HOME, 5, false},
+    };
+    for (const auto& l : layout) {
+        const auto& n = first.at(l.picture);
+        expectAt(n, l.place, l.picture, w);
+        EXPECT_EQ(n.z, l.z) << l.picture;
+        EXPECT_NEAR(n.sx, l.shown ? w.kx() : 0, 1e-6) << l.picture;
+        EXPECT_NEAR(n.sy, l.shown ? w.ky() : 0, 1e-6) << l.picture;
     }
     const Point places[] = {{325, 403.860657}, {590, 404.91449},  {460, 407.913879},
                             {710, 399.88855},  {860, 408.886627}, {970, 350.886627}};
     for (int p = 1; p <= 6; ++p) {
-        placeAt(first.at(suspect(p)), places[p - 1], suspect(p));
+        expectAt(first.at(suspect(p)), places[p - 1], suspect(p), w);
         EXPECT_EQ(first.at(suspect(p)).sx, 0);
+        EXPECT_EQ(first.at(suspect(p)).z, 0);
     }
-    EXPECT_EQ(first.at("Home.png").sx, 0);
 
     // The suspects, by picture number, at their steps' frames; absolute scale 1.
     const struct {
@@ -152,15 +137,15 @@ TEST_P(ClosingSequence, PlaysItsElevenStepsAtTheirTimes) {
     for (const auto& m : moves) {
         SCOPED_TRACE(m.picture);
         const size_t k = frameOf(m.t);
-        placeAt(at[k].at(m.picture), m.from, "at its step");
+        expectAt(at[k].at(m.picture), m.from, "at its step", w);
         const auto next = at[k + 1].at(m.picture);
         EXPECT_TRUE(std::abs(next.x - m.from.x * w.kx()) > POS_EPS ||
                     std::abs(next.y - m.from.y * w.ky()) > POS_EPS)
             << "moving a frame later";
-        placeAt(at[k + framesIn(m.seconds / 2)].at(m.picture),
-                {(m.from.x + m.to.x) / 2, (m.from.y + m.to.y) / 2}, "halfway");
-        placeAt(at[k + framesIn(m.seconds)].at(m.picture), m.to, "at the end");
-        placeAt(at.back().at(m.picture), m.to, "still at the end");
+        expectAt(at[k + framesIn(m.seconds / 2)].at(m.picture),
+                 {(m.from.x + m.to.x) / 2, (m.from.y + m.to.y) / 2}, "halfway", w);
+        expectAt(at[k + framesIn(m.seconds)].at(m.picture), m.to, "at the end", w);
+        expectAt(at.back().at(m.picture), m.to, "still at the end", w);
     }
 
     const auto vault = tv.all("effect", "file", "Close Vault.mp3");
@@ -223,12 +208,12 @@ TEST(GameOver, HomeButtonTakesATapOnlyOnceItHasGrown) {
     for (const Window w : {Window{1024, 768}, Window{1280, 720}}) {
         SCOPED_TRACE(w.width);
         const TraceView early(
-            runGameOver(waitFor(HOME_STEP - 4 * FRAME) + tapAt(HOME, w) + "wait 1.5\n", w));
+            runGameOver(waitFor(HOME_STEP - 4 * FRAME) + tap(HOME, w) + "wait 1.5\n", w));
         EXPECT_EQ(early.screens(), std::vector<std::string>{"GameOver"});
         EXPECT_FALSE(early.first("effect", "file", "Button Tap.wav"));
 
         const TraceView late(
-            runGameOver(waitFor(HOME_STEP + 0.1) + tapAt(HOME, w) + "wait 1.5\n", w));
+            runGameOver(waitFor(HOME_STEP + 0.1) + tap(HOME, w) + "wait 1.5\n", w));
         ASSERT_EQ(late.screens(), (std::vector<std::string>{"GameOver", "HelloWorld"}));
         const auto click = late.first("effect", "file", "Button Tap.wav");
         ASSERT_TRUE(click);
@@ -259,7 +244,7 @@ TEST(GameOver, BackKeyLeavesAtOnceAndEndsTheSequence) {
 // Sound off: no vault and a silent home button; the same road.
 TEST(GameOver, WithSoundOffPlaysSilently) {
     const TraceView tv(
-        runGameOver("wait 13\n" + tapAt(HOME, {1024, 768}) + "wait 1.5\n", {1024, 768}, 0));
+        runGameOver("wait 13\n" + tap(HOME, {1024, 768}) + "wait 1.5\n", {1024, 768}, 0));
     EXPECT_EQ(tv.screens(), (std::vector<std::string>{"GameOver", "HelloWorld"}));
     EXPECT_TRUE(tv.all("effect").empty());
 }

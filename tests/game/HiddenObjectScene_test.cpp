@@ -12,12 +12,10 @@
 #include "levels/level2/Level2.h"
 #include "levels/level3/Level3.h"
 #include "shell/GameState.h"
-#include "support/TraceView.h"
+#include "support/ScreenRun.h"
+#include "support/Units.h"
 
 namespace {
-
-constexpr double FRAME = 1.0 / 60;
-constexpr double POS_EPS = 0.01;
 
 // The object pictures of a scene, object n (1 to 10).
 std::string objectPicture(const SceneContent& row, int n) {
@@ -27,7 +25,7 @@ std::string objectPicture(const SceneContent& row, int n) {
 // tap-node on objects from..to of the row.
 std::string findObjects(const SceneContent& row, int from, int to) {
     std::string s;
-    for (int n = from; n <= to; ++n) s += "tap-node \"" + objectPicture(row, n) + "\"\n";
+    for (int n = from; n <= to; ++n) s += tapNode(objectPicture(row, n));
     return s;
 }
 
@@ -69,29 +67,16 @@ std::vector<TraceView::DumpNode> nodesWithText(const TraceView& tv, const std::s
     return out;
 }
 
-// The z of the node's parent (an image button's menu).
-int parentZ(const TraceView& tv, const TraceView::DumpNode& node) {
-    for (const auto& n : tv.lastTree())
-        if (n.id == node.parent) return n.z;
-    return -1;
-}
-
 // HUD label places on a 1024 x 768 window.
-constexpr DesignPoint CLOCK_AT{873.545288, 75.470551};
-constexpr DesignPoint SCORE_AT{870.464844, 36.559849};
+constexpr Point CLOCK_AT{873.545288, 75.470551};
+constexpr Point SCORE_AT{870.464844, 36.559849};
 
 // The label at a design point (1024 x 768) in the last dump.
-TraceView::DumpNode textAt(const TraceView& tv, DesignPoint p) {
+TraceView::DumpNode textAt(const TraceView& tv, Point p) {
     for (const auto& n : tv.lastTree())
         if (!n.text.empty() && std::abs(n.x - p.x) < POS_EPS && std::abs(n.y - p.y) < POS_EPS)
             return n;
     return {};
-}
-
-std::vector<double> effectTimes(const TraceView& tv, const std::string& file) {
-    std::vector<double> out;
-    for (const auto& e : tv.all("effect", "file", file)) out.push_back(e.t);
-    return out;
 }
 
 // The director runs when it was never paused or last resumed.
@@ -124,15 +109,15 @@ TEST(HiddenObjectScene, LevelScene1FromThePartnerChoiceToTheNextScene) {
     EXPECT_EQ(screens[screens.size() - 2], "LevelScene1");
     EXPECT_EQ(screens.back(), "LevelScene1_2");
 
-    const auto finds = effectTimes(tv, "Correct_tap.wav");
+    const auto finds = EffectTimes(tv, "Correct_tap.wav");
     ASSERT_EQ(finds.size(), 10u);
-    const auto fire = effectTimes(tv, "fire.mp3");
+    const auto fire = EffectTimes(tv, "fire.mp3");
     ASSERT_EQ(fire.size(), 1u);
     EXPECT_NEAR(fire[0] - finds[4], 2.5, 2 * FRAME);
     EXPECT_LT(fire[0], finds[5]);
 
     // The inventory popup's sound is the first popup sound after the tenth find.
-    const auto popups = effectTimes(tv, "PopUp.mp3");
+    const auto popups = EffectTimes(tv, "PopUp.mp3");
     ASSERT_GE(popups.size(), 2u);
     EXPECT_GE(popups[0] - finds[9], 0);
     EXPECT_LE(popups[0] - finds[9], 3.9 + FRAME);
@@ -140,7 +125,7 @@ TEST(HiddenObjectScene, LevelScene1FromThePartnerChoiceToTheNextScene) {
     const auto advert = tv.first("advert");
     ASSERT_TRUE(advert);
     EXPECT_NEAR(popups[1], advert->t, 1e-9);  // level complete: advert, then its popup sound
-    const auto stars = effectTimes(tv, "Level_Finish.mp3");
+    const auto stars = EffectTimes(tv, "Level_Finish.mp3");
     ASSERT_EQ(stars.size(), 3u);
     const double starDelays[] = {0.1, 0.5, 0.9};
     for (int i = 0; i < 3; ++i) EXPECT_NEAR(stars[i] - advert->t, starDelays[i], 2 * FRAME);
@@ -170,7 +155,7 @@ TEST(HiddenObjectScene, ClueSceneShowsTheClueAndTicksItsSlots) {
     const auto clue = nodeShowing(first, "level-01_03_clue 3.png");
     EXPECT_NEAR(clue.x, 829.446472, POS_EPS);
     EXPECT_NEAR(clue.y, 627.516174, POS_EPS);
-    EXPECT_EQ(parentZ(first, clue), 25);
+    EXPECT_EQ(ParentZ(first, clue), 25);
     EXPECT_EQ(first.nodesWithPicture("ClueFind.plist").size(), 1u);
     EXPECT_TRUE(first.nodesWithPicture("level1_invetory_label.png").empty());
 
@@ -207,7 +192,7 @@ TEST(HiddenObjectScene, LevelScene1_3PlaysEachStarSoundTwice) {
         runScene(&LevelScene1_3::scene, findAll(LevelScene1_3Content) +
                                             "frame\ntap-node \"level-01_02_clue 2.png\"\nframe\n"
                                             "tap-node level1_invetory_ok.png\nwait 1.2\n"));
-    const auto stars = effectTimes(tv, "Level_Finish.mp3");
+    const auto stars = EffectTimes(tv, "Level_Finish.mp3");
     ASSERT_EQ(stars.size(), 6u);
     for (int i = 0; i < 3; ++i) EXPECT_EQ(stars[2 * i], stars[2 * i + 1]);
 }
@@ -225,7 +210,7 @@ TEST(HiddenObjectScene, LevelScene1_2DimsAThumbnailAfterATenthAndPutsItsClueAtZ2
 
     const TraceView clue(runScene(&LevelScene1_2::scene, findAll(row) + "frame\ndump\n"));
     const auto item = nodeShowing(clue, "level-01_01_clue_1.png");
-    EXPECT_EQ(parentZ(clue, item), 21);
+    EXPECT_EQ(ParentZ(clue, item), 21);
 }
 
 TEST(HiddenObjectScene, FirstScenePictureCyclesItsFiveFrames) {
@@ -290,7 +275,7 @@ TEST(HiddenObjectScene, ThreeHintsEachStoredAndSparklingOnTheFirstObjectToFind) 
         stored.push_back(e.has("flush") ? "flush" : e.str("key") + "=" + e.str("value"));
     EXPECT_EQ(stored, (std::vector<std::string>{"get_Hints=2", "flush", "get_Hints=1", "flush",
                                                 "get_Hints=0", "flush"}));
-    EXPECT_EQ(effectTimes(tv, "magical_stars.mp3").size(), 3u);
+    EXPECT_EQ(EffectTimes(tv, "magical_stars.mp3").size(), 3u);
     EXPECT_EQ(only(nodesWithText(tv, "0"), "hints left").z, 3);
 
     // The first sparkle on object 1; the second, with 1 to 5 found and the
@@ -318,7 +303,7 @@ TEST(HiddenObjectScene, PausePopupStopsTheClockUntilContinue) {
     const auto dumps = tv.all("tree");
     EXPECT_EQ(nodesWithText(TraceView({dumps[0].raw}), "01:59").size(), 1u);
     EXPECT_EQ(nodesWithText(tv, "01:58").size(), 1u);
-    EXPECT_TRUE(effectTimes(tv, "Correct_tap.wav").empty());  // objects ignore taps
+    EXPECT_TRUE(EffectTimes(tv, "Correct_tap.wav").empty());  // objects ignore taps
     EXPECT_TRUE(TraceView({dumps[0].raw}).nodesWithPicture("yes.png").empty());  // HUD too
     EXPECT_EQ(tv.all("director", "op", "pause").size(), 1u);
     EXPECT_TRUE(directorRunning(tv));
@@ -348,7 +333,7 @@ TEST(HiddenObjectScene, SoundButtonSwitchesAllSoundOffAndOn) {
     EXPECT_EQ(nodeShowing(TraceView({tv.first("tree")->raw}), "Sound_off.png").z, 1);
     EXPECT_EQ(tv.nodesWithPicture("Sound_on.png").size(), 1u);
     // The click of the second tap comes before sound is on again: silent.
-    EXPECT_EQ(effectTimes(tv, "Button Tap.wav").size(), 1u);
+    EXPECT_EQ(EffectTimes(tv, "Button Tap.wav").size(), 1u);
 }
 
 TEST(HiddenObjectScene, BackKeyLeadsToTheLevelMapFromEveryPhase) {
@@ -403,7 +388,7 @@ TEST(HiddenObjectScene, AFoundObjectNeverCountsTwice) {
     const TraceView tv(
         runScene(&LevelScene1_2::scene,
                  "wait 1.1\ntap-node \"" + obj + "\"\ntap-node \"" + obj + "\"\nwait 0.2\ndump\n"));
-    EXPECT_EQ(effectTimes(tv, "Correct_tap.wav").size(), 1u);
+    EXPECT_EQ(EffectTimes(tv, "Correct_tap.wav").size(), 1u);
     EXPECT_EQ(nodesWithText(tv, "10").size(), 1u);
 }
 
@@ -413,7 +398,7 @@ TEST(HiddenObjectScene, ObjectsTakeNoTapsAfterTimeUp) {
         runScene(&LevelScene1::scene,
                  "wait 120.05\n" + findObjects(row, 1, 1) + "wait 1.5\n" + findObjects(row, 2, 2),
                  options(1024, 768, 10)));
-    EXPECT_TRUE(effectTimes(tv, "Correct_tap.wav").empty());
+    EXPECT_TRUE(EffectTimes(tv, "Correct_tap.wav").empty());
 }
 
 TEST(HiddenObjectScene, AllTenFoundIsNeverSentToTimeUp) {
@@ -463,11 +448,11 @@ TEST(HiddenObjectScene, NextFiveIgnoreTapsUntilTheyAreShown) {
                                 "wait 1.1\n" + findObjects(row, 6, 6) + findObjects(row, 1, 5) +
                                     "wait 2.3\n" + findObjects(row, 6, 6) + "wait 0.3\n" +
                                     findObjects(row, 6, 6) + "wait 1.0\ndump\n"));
-    const auto finds = effectTimes(tv, "Correct_tap.wav");
+    const auto finds = EffectTimes(tv, "Correct_tap.wav");
     ASSERT_EQ(finds.size(), 6u);
-    EXPECT_GT(finds[5], effectTimes(tv, "fire.mp3").at(0));
+    EXPECT_GT(finds[5], EffectTimes(tv, "fire.mp3").at(0));
     // Clicks: five finds and the one find of object 6; the early taps were silent.
-    EXPECT_EQ(effectTimes(tv, "Button Tap.wav").size(), 6u);
+    EXPECT_EQ(EffectTimes(tv, "Button Tap.wav").size(), 6u);
     EXPECT_EQ(nodeShowing(tv, "L1_thumb_6.png").opacity, 80);
     EXPECT_NEAR(nodeShowing(tv, "L1_thumb_6.png").y, 48.47625, POS_EPS);
     EXPECT_EQ(nodeShowing(tv, "L1_thumb_1.png").opacity, 0);
@@ -487,7 +472,7 @@ TEST(HiddenObjectScene, WithSoundOffASceneStillShowsSoundOnAndItsFirstTapSwitche
     ASSERT_TRUE(play);
     EXPECT_EQ(play->str("file"), "BGM.mp3");
     EXPECT_EQ(tv.nodesWithPicture("Sound_on.png").size(), 1u);
-    EXPECT_TRUE(effectTimes(tv, "Button Tap.wav").empty());
+    EXPECT_TRUE(EffectTimes(tv, "Button Tap.wav").empty());
 }
 
 // ---------------------------------------------------------------- scales
@@ -550,7 +535,7 @@ TEST(HiddenObjectScene, PicturesScaledButtonsAndLabelsNotOnAWideWindow) {
         EXPECT_EQ(node.sx, c.scaled ? RX : 1.0) << c.picture;
         EXPECT_EQ(node.sy, c.scaled ? RY : 1.0) << c.picture;
         const bool button = node.type == "MenuItemImage";
-        EXPECT_EQ(button ? parentZ(d, node) : node.z, c.z) << c.picture;
+        EXPECT_EQ(button ? ParentZ(d, node) : node.z, c.z) << c.picture;
     }
     // The level-complete score is scaled; the stars end their bounce at 1.0.
     const auto result = textAt(tv, {545.884766 * RX, 343.954407 * RY});
@@ -669,13 +654,13 @@ TEST(HiddenObjectScene, LevelScene2RestartsSilently) {
                           Case{&LevelScene2_2::scene, "LevelScene2_2", 1}}) {
         const TraceView timeUp(runScene(c.scene, "wait 121.5\ntap-node restart.png\nwait 1.2\n",
                                         options(1024, 768, 10)));
-        EXPECT_EQ(effectTimes(timeUp, "Button Tap.wav").size(), c.clicks) << c.name;
+        EXPECT_EQ(EffectTimes(timeUp, "Button Tap.wav").size(), c.clicks) << c.name;
         EXPECT_EQ(timeUp.screens(), (std::vector<std::string>{c.name, c.name}));
     }
     const TraceView complete(
         runScene(&LevelScene2::scene, findAll(LevelScene2Content) +
                                           "wait 4\ntap-node level1_invetory_ok.png\nwait 0.5\n"
                                           "tap-node level_Restart.png\nwait 1.2\n"));
-    EXPECT_EQ(effectTimes(complete, "Button Tap.wav").size(), 10u);  // the finds only
+    EXPECT_EQ(EffectTimes(complete, "Button Tap.wav").size(), 10u);  // the finds only
     EXPECT_EQ(complete.screens(), (std::vector<std::string>{"LevelScene2", "LevelScene2"}));
 }

@@ -9,12 +9,10 @@
 #include <string>
 
 #include "shell/GameState.h"
-#include "support/TraceView.h"
+#include "support/ScreenRun.h"
+#include "support/Units.h"
 
 namespace {
-
-constexpr double FRAME = 1.0 / 60;
-constexpr double ON_FRAME = FRAME / 2;
 
 RunResult runScene(SceneFactory scene, const std::string& script) {
     RunOptions options;
@@ -24,16 +22,6 @@ RunResult runScene(SceneFactory scene, const std::string& script) {
         return scene();
     };
     return runScript(options, script);
-}
-
-int indexOf(const std::vector<TraceView::DumpNode>& tree, const std::string& picture) {
-    for (size_t i = 0; i < tree.size(); ++i)
-        if (tree[i].picture == picture) return int(i);
-    return -1;
-}
-
-std::string tapNode(const std::string& picture) {
-    return "tap-node \"" + picture + "\"\n";
 }
 
 // All ten found (the next five once they are in), to the inventory's OK.
@@ -81,10 +69,9 @@ TEST(Level6, FindDelayAndSparkleOfEachClueScene) {
             if (dimmed < 0 && thumb.opacity == 80) dimmed = d.t;
             EXPECT_EQ(sparkles.size(), dimmed < 0 ? 0u : 1u) << d.t;
             if (sparkles.empty()) continue;
-            const auto tree = one.lastTree();
-            const int sparkle = indexOf(tree, "right.plist");
-            EXPECT_EQ(sparkle < indexOf(tree, "pannel.png"), s.sparkleUnder);
-            EXPECT_EQ(sparkle < indexOf(tree, s.thumb1), s.sparkleUnder);
+            const int sparkle = DrawnAt(d, "right.plist");
+            EXPECT_EQ(sparkle < DrawnAt(d, "pannel.png"), s.sparkleUnder);
+            EXPECT_EQ(sparkle < DrawnAt(d, s.thumb1), s.sparkleUnder);
         }
         EXPECT_NEAR(dimmed - found, s.framesToDim * FRAME, ON_FRAME);
     }

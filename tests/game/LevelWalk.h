@@ -5,7 +5,6 @@
 // next level open, also for a second run of the process on the same store.
 #include <gtest/gtest.h>
 
-#include <cstdio>
 #include <fstream>
 #include <sstream>
 #include <string>
@@ -16,16 +15,6 @@
 #include "support/TraceView.h"
 
 namespace level_walk {
-
-// A design point as the script's view coordinates on a 1024 x 768 window.
-inline std::string at(double x, double y) {
-    char buf[64];
-    std::snprintf(buf, sizeof buf, "%.4f %.4f", x, 768 - y);
-    return buf;
-}
-inline std::string tap(double x, double y) {
-    return "tap " + at(x, y) + "\n";
-}
 
 // The title, the map, the level's button, Bella and ok: the level's first scene.
 inline std::string fromTitleToLevel(int level) {
@@ -46,14 +35,6 @@ inline std::string sceneToNext(const SceneContent& row) {
     else
         s += "wait " + std::to_string(row.inventoryDelay + 0.1) + "\n";
     return s + "tap-node level1_invetory_ok.png\nwait 1.0\ntap-node level_next.png\nwait 1.2\n";
-}
-
-// The left and right Arrest buttons.
-inline std::string arrestLeft() {
-    return tap(328.309052, 297.099426);
-}
-inline std::string arrestRight() {
-    return tap(666.832153, 297.099426);
 }
 
 // The screens of one level's walk from the title to the map, by the names

@@ -2,47 +2,20 @@
 // puzzle screen on.
 #include <gtest/gtest.h>
 
-#include <cstdio>
 #include <string>
 
 #include "LevelWalk.h"
+#include "game/rows/ExpectedPuzzles.h"
 #include "levels/level1/Level1.h"
 #include "support/ScreenRun.h"
 
 namespace {
 
-struct Point {
-    double x, y;
-};
-
-// Design points of the puzzle (1024 x 768 window: one pixel each).
-constexpr Point STARTS[] = {{159.53389, 140.321716},
-                            {865.438904, 143.321091},
-                            {897.378113, 567.399597},
-                            {510.054474, 113.408485},
-                            {158.561111, 552.483826}};
-constexpr Point TARGETS[] = {{513.945557, 450.796692},
-                             {662.778992, 437.826477},
-                             {588.848633, 300.098785},
-                             {372.245728, 425.82901},
-                             {448.121582, 299.044952}};
-constexpr Point SNAPS[] = {{466.117798, 461.821411},
-                           {662.778992, 446.824585},
-                           {581.877136, 329.038635},
-                           {380.190002, 423.883484},
-                           {452.174805, 308.04306}};
+const auto& STARTS = PUZZLE1.starts;
+const auto& TARGETS = PUZZLE1.targets;
+const auto& SNAPS = PUZZLE1.snaps;
 constexpr double DOT = 12;  // "dot.png" is 12 x 12 pixels
-constexpr double POS_EPS = 0.01;
-constexpr double FRAME = 1.0 / 60;
-// A timer's event lands on its frame; trace times have three decimals.
-constexpr double ON_FRAME = FRAME / 2;
-
-// A design point as the script's view coordinates (origin top left).
-std::string view(Point p, double scale = 1) {
-    char buf[64];
-    std::snprintf(buf, sizeof buf, "%.4f %.4f", p.x * scale, (768 - p.y) * scale);
-    return buf;
-}
+constexpr Window DOUBLE = {2048, 1536};
 
 Point plus(Point p, double dx, double dy) {
     return {p.x + dx, p.y + dy};
@@ -52,19 +25,13 @@ std::string piecePicture(int piece) {
     return "Level01_puzzel_0" + std::to_string(piece) + ".png";
 }
 
-// The node of a picture in one dump.
-void expectAt(const TraceView::DumpNode& n, Point p, double scale, const char* what) {
-    EXPECT_NEAR(n.x, p.x * scale, POS_EPS) << what;
-    EXPECT_NEAR(n.y, p.y * scale, POS_EPS) << what;
-}
-
 std::vector<TraceEvent> clicks(const TraceView& tv) {
     return tv.all("effect", "file", "Button Tap.wav");
 }
 
 // One drag of a single move: down on the piece, onto the target, up.
 std::string snapPiece(int piece) {
-    return "drag " + view(STARTS[piece - 1]) + " " + view(TARGETS[piece - 1]) + " 1\n";
+    return drag(STARTS[piece - 1], TARGETS[piece - 1]);
 }
 
 RunResult run(const std::string& script, int width = 1024, int height = 768) {
@@ -78,19 +45,19 @@ TEST(Puzzle1, SetUpPlacesPiecesDotsAndOutline) {
     ASSERT_EQ(tv.screens(), std::vector<std::string>{"Puzzle1"});
     ASSERT_TRUE(tv.first("advert"));
     const TraceEvent dump = *tv.last("tree");
-    for (int i = 1; i <= 5; ++i) expectAt(NodeIn(dump, piecePicture(i)), STARTS[i - 1], 1, "piece");
-    expectAt(NodeIn(dump, "Level01_puzzel_outline.png"), {511.027222, 404.91449}, 1, "outline");
+    for (int i = 1; i <= 5; ++i) expectAt(NodeIn(dump, piecePicture(i)), STARTS[i - 1], "piece");
+    expectAt(NodeIn(dump, "Level01_puzzel_outline.png"), {511.027222, 404.91449}, "outline");
     const auto bg = NodeIn(dump, "Level01_puzzel_bg.png");
-    expectAt(bg, {512, 384}, 1, "background");
+    expectAt(bg, {512, 384}, "background");
     EXPECT_EQ(bg.z, 0);
     // The drag dot parked far outside, then the five target dots over the pieces.
     const auto dots = tv.nodesWithPicture("dot.png");
     ASSERT_EQ(dots.size(), 6u);
     for (const auto& d : dots) EXPECT_EQ(d.opacity, 0);
-    expectAt(dots[0], {10000, 10000}, 1, "drag dot");
+    expectAt(dots[0], {10000, 10000}, "drag dot");
     EXPECT_EQ(dots[0].z, 0);
     for (int i = 1; i <= 5; ++i) {
-        expectAt(dots[i], TARGETS[i - 1], 1, "target dot");
+        expectAt(dots[i], TARGETS[i - 1], "target dot");
         EXPECT_EQ(dots[i].z, 2);
     }
     // Piece 5 is drawn over piece 4 and so on down to piece 1.
@@ -115,10 +82,10 @@ TEST(Puzzle1, SnapsAtFirstMoveWithinDotTolerance) {
     const auto dumps = tv.all("tree");
     ASSERT_EQ(dumps.size(), 3u);
     // Just outside the tolerance the piece is under the finger.
-    expectAt(NodeIn(dumps[0], piecePicture(1)), plus(t, -(DOT + 0.5), 0), 1, "under finger");
+    expectAt(NodeIn(dumps[0], piecePicture(1)), plus(t, -(DOT + 0.5), 0), "under finger");
     // Snapped on the next move; the rest of the drag and the release move nothing.
-    expectAt(NodeIn(dumps[1], piecePicture(1)), SNAPS[0], 1, "snapped");
-    expectAt(NodeIn(dumps[2], piecePicture(1)), SNAPS[0], 1, "after release");
+    expectAt(NodeIn(dumps[1], piecePicture(1)), SNAPS[0], "snapped");
+    expectAt(NodeIn(dumps[2], piecePicture(1)), SNAPS[0], "after release");
     const auto c = clicks(tv);
     ASSERT_EQ(c.size(), 1u);
     EXPECT_EQ(c[0].f, dumps[0].f + 1);
@@ -146,8 +113,8 @@ TEST(Puzzle1, ReleaseWithoutSnapGoesBackToStart) {
     ASSERT_EQ(dumps.size(), 2 * std::size(cases));
     for (size_t i = 0; i < std::size(cases); ++i) {
         const Case& c = cases[i];
-        expectAt(NodeIn(dumps[2 * i], piecePicture(c.piece)), c.drop, 1, c.what);
-        expectAt(NodeIn(dumps[2 * i + 1], piecePicture(c.piece)), STARTS[c.piece - 1], 1, c.what);
+        expectAt(NodeIn(dumps[2 * i], piecePicture(c.piece)), c.drop, c.what);
+        expectAt(NodeIn(dumps[2 * i + 1], piecePicture(c.piece)), STARTS[c.piece - 1], c.what);
     }
     EXPECT_TRUE(clicks(tv).empty());
 }
@@ -156,7 +123,7 @@ TEST(Puzzle1, TouchOutsideEveryPieceDragsNothing) {
     const TraceView tv(run("down 0 " + view({300, 700}) + "\nframe\nmove 0 " + view(TARGETS[0]) +
                            "\nframe\nup 0 " + view(TARGETS[0]) + "\nframe\ndump\n"));
     const TraceEvent dump = *tv.last("tree");
-    for (int i = 1; i <= 5; ++i) expectAt(NodeIn(dump, piecePicture(i)), STARTS[i - 1], 1, "piece");
+    for (int i = 1; i <= 5; ++i) expectAt(NodeIn(dump, piecePicture(i)), STARTS[i - 1], "piece");
     EXPECT_TRUE(clicks(tv).empty());
     EXPECT_EQ(tv.all("log").size(), 1u);  // the touch end's position line
 }
@@ -166,8 +133,7 @@ TEST(Puzzle1, PlacedPieceNeverMoves) {
     const TraceView tv(run(snapPiece(1) + "drag " + view(SNAPS[0]) + " " + view(away) + " 5\n" +
                            "down 0 " + view(SNAPS[0]) + "\nframe\nmove 0 " + view(away) +
                            "\nframe\ndump\nup 0 " + view(away) + "\nframe\ndump\n"));
-    for (const TraceEvent& d : tv.all("tree"))
-        expectAt(NodeIn(d, piecePicture(1)), SNAPS[0], 1, "");
+    for (const TraceEvent& d : tv.all("tree")) expectAt(NodeIn(d, piecePicture(1)), SNAPS[0], "");
     EXPECT_EQ(clicks(tv).size(), 1u);
 }
 
@@ -181,9 +147,9 @@ TEST(Puzzle1, LowestNumberedLoosePieceIsPickedWhereTheyOverlap) {
                            "\nframe\ndump\nup 2 " + view(away) + "\nframe\ndump\n"));
     const auto dumps = tv.all("tree");
     ASSERT_EQ(dumps.size(), 2u);
-    expectAt(NodeIn(dumps[0], piecePicture(1)), away, 1, "piece 1 follows the second finger");
-    expectAt(NodeIn(dumps[0], piecePicture(4)), over, 1, "piece 4 stays where it was");
-    expectAt(NodeIn(dumps[1], piecePicture(1)), STARTS[0], 1, "piece 1 let go");
+    expectAt(NodeIn(dumps[0], piecePicture(1)), away, "piece 1 follows the second finger");
+    expectAt(NodeIn(dumps[0], piecePicture(4)), over, "piece 4 stays where it was");
+    expectAt(NodeIn(dumps[1], piecePicture(1)), STARTS[0], "piece 1 let go");
 }
 
 // The last two snaps 0.2 s apart: one completion, 0.4 s after the earlier;
@@ -203,8 +169,8 @@ TEST(Puzzle1, LastTwoSnapsCloseTogetherCompleteOnce) {
 
     const auto dumps = tv.all("tree");
     ASSERT_EQ(dumps.size(), 21u);
-    for (int i = 1; i <= 5; ++i) expectAt(NodeIn(dumps[0], piecePicture(i)), SNAPS[i - 1], 1, "");
-    expectAt(NodeIn(dumps[0], "Level01_puzzel_right.png"), {513.945557, 295.072845}, 1, "solved");
+    for (int i = 1; i <= 5; ++i) expectAt(NodeIn(dumps[0], piecePicture(i)), SNAPS[i - 1], "");
+    expectAt(NodeIn(dumps[0], "Level01_puzzel_right.png"), SOLVED_AT, "solved");
     auto hasPopup = [](const TraceEvent& d) {
         return !TraceView({d.raw}).nodesWithPicture("popup_bg.png").empty();
     };
@@ -230,26 +196,25 @@ TEST(Puzzle1, BackKeyDuringDragLeavesAtOnceStoringNothing) {
 
 // On a 2048 x 1536 window places and the snap tolerance double.
 TEST(Puzzle1, WindowSizeScalesPlacesAndTolerance) {
-    const double k = 2;
     const Point t = TARGETS[0];
-    const TraceView tv(run("frame\ndump\ndown 0 " + view(STARTS[0], k) + "\nframe\n" + "move 0 " +
-                               view(plus(t, -(DOT + 0.5), 0), k) + "\nframe\ndump\n" + "move 0 " +
-                               view(plus(t, -(DOT - 0.5), 0), k) + "\nframe\ndump\n",
+    const TraceView tv(run("frame\ndump\ndown 0 " + view(STARTS[0], DOUBLE) + "\nframe\n" +
+                               "move 0 " + view(plus(t, -(DOT + 0.5), 0), DOUBLE) +
+                               "\nframe\ndump\n" + "move 0 " +
+                               view(plus(t, -(DOT - 0.5), 0), DOUBLE) + "\nframe\ndump\n",
                            2048, 1536));
     const auto dumps = tv.all("tree");
     ASSERT_EQ(dumps.size(), 3u);
     const auto piece = NodeIn(dumps[0], piecePicture(1));
-    expectAt(piece, STARTS[0], k, "start");
+    expectAt(piece, STARTS[0], "start", DOUBLE);
     EXPECT_FLOAT_EQ(float(piece.sx), 2.0f);
     EXPECT_FLOAT_EQ(float(piece.sy), 2.0f);
-    expectAt(NodeIn(dumps[1], piecePicture(1)), plus(t, -(DOT + 0.5), 0), k, "not yet");
-    expectAt(NodeIn(dumps[2], piecePicture(1)), SNAPS[0], k, "snapped");
+    expectAt(NodeIn(dumps[1], piecePicture(1)), plus(t, -(DOT + 0.5), 0), "not yet", DOUBLE);
+    expectAt(NodeIn(dumps[2], piecePicture(1)), SNAPS[0], "snapped", DOUBLE);
 }
 
 // Level 1 from the title to the level map, and a second run of the process
 // that finds level 2 open from the settings file.
 TEST(Level1, PlaysFromTheTitleToTheLevelMapWithLevel2Open) {
-    std::string solve;
-    for (int i = 0; i < 5; ++i) solve += snapPiece(i + 1);
-    level_walk::expectLevelWalk(1, solve + "wait 2.5\n" + level_walk::arrestLeft() + "wait 7\n");
+    level_walk::expectLevelWalk(
+        1, dragEach(STARTS, TARGETS) + "wait 2.5\n" + tap(LEFT_ARREST) + "wait 7\n");
 }

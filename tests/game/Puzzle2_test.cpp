@@ -4,12 +4,12 @@
 #include <cstdio>
 #include <string>
 
+#include "game/rows/ExpectedPuzzles.h"
 #include "levels/level2/Level2.h"
 #include "support/ScreenRun.h"
+#include "support/Units.h"
 
 namespace {
-
-constexpr double FRAME = 1.0 / 60;
 
 // The scanner's picture in a dump: "scanner_N.png", or "" when none shows.
 std::string scannerFrame(const TraceEvent& dump) {
@@ -60,6 +60,39 @@ TEST(Puzzle2, ScannerRunsNineSecondsThenTheArrestPopupOpens) {
     EXPECT_EQ(lab[0].sy, 0.9375);
 }
 
+// The scanner over the laboratory through the scan; the popup over the
+// scanner; after the right pick every jail picture that reaches the window's
+// middle over it, the jail background first.
+TEST(Puzzle2, ScannerIsDrawnOverTheLaboratoryUntilTheJailCoversIt) {
+    const TraceView tv(run("frame\ndump\nwait 5\ndump\nwait 4.05\ndump\n" + tap(LEFT_ARREST, WIDE) +
+                               "dump\nwait 3.1\ndump\n",
+                           WIDE.width, WIDE.height));
+    const auto dumps = tv.all("tree");
+    ASSERT_EQ(dumps.size(), 5u);
+    struct Cover {
+        size_t dump;
+        const char* upper;  // null: the scanner
+        const char* lower;  // null: the scanner
+    };
+    const Cover covers[] = {
+        {0, nullptr, "lab bg.png"},
+        {1, nullptr, "lab bg.png"},
+        {2, "popup_bg.png", nullptr},
+        {2, "level2_areest_frame.png", nullptr},
+        {3, "level01_jail_bg.png", nullptr},
+        {4, "level01_jail_bg.png", nullptr},
+        {4, "Level2_jail_suspect.png", nullptr},
+        {4, "level01_jail_jail.png", nullptr},
+    };
+    for (const Cover& c : covers) {
+        const TraceEvent& dump = dumps[c.dump];
+        const std::string scanner = scannerFrame(dump);
+        ASSERT_FALSE(scanner.empty()) << c.dump;
+        EXPECT_TRUE(DrawnOver(dump, c.upper ? c.upper : scanner, c.lower ? c.lower : scanner))
+            << "dump " << c.dump << " at " << dump.t;
+    }
+}
+
 TEST(Puzzle2, TapsAndDragsDuringTheScanDoNothing) {
     const TraceView quiet(run("wait 8.9\ndump\nwait 0.2\ndump\n"));
     const TraceView touched(
@@ -83,7 +116,7 @@ TEST(Puzzle2, BackKeyDuringTheScanLeavesAtOnceAndNothingOpens) {
 // The left button is right: the all-at-once jail, "L3" = 1003 4.1 s after
 // the pick, the level map through a 1.0 s fade.
 TEST(Puzzle2, RightArrestOpensLevel3) {
-    const TraceView tv(run("wait 9.1\ntap 328.309052 470.900574\nwait 4.2\n"));
+    const TraceView tv(run("wait 9.1\n" + tap(LEFT_ARREST) + "wait 4.2\n"));
     const auto pick = tv.first("effect", "file", "Button Tap.wav");
     ASSERT_TRUE(pick);
     const auto store = tv.first("store");
@@ -97,7 +130,7 @@ TEST(Puzzle2, RightArrestOpensLevel3) {
 }
 
 TEST(Puzzle2, WrongArrestRestartsLevel2) {
-    const TraceView tv(run("wait 9.1\ntap 666.832153 470.900574\nwait 1.2\n"));
+    const TraceView tv(run("wait 9.1\n" + tap(RIGHT_ARREST) + "wait 1.2\n"));
     const auto wrong = tv.first("effect", "file", "Wrong_tap.wav");
     ASSERT_TRUE(wrong);
     const auto restart = tv.last("screen");

@@ -1,46 +1,21 @@
 // Level 3's closing scene: the puzzle, the new-clue screen, the arrest.
 #include <gtest/gtest.h>
 
-#include <cstdio>
 #include <string>
 
+#include "game/rows/ExpectedPuzzles.h"
 #include "levels/level3/Level3.h"
 #include "support/ScreenRun.h"
 
 namespace {
 
-struct Point {
-    double x, y;
-};
-
-constexpr Point STARTS[] = {{944.233032, 420.884094},
-                            {233.464218, 177.286896},
-                            {435.151367, 61.446484},
-                            {815.503479, 245.137436},
-                            {85.603546, 406.860046}};
-constexpr Point TARGETS[] = {{605.87207, 298.072205},
-                             {610.735901, 517.6745},
-                             {488.005066, 190.257126},
-                             {517.02594, 402.887909},
-                             {388.134277, 433.85434}};
-constexpr Point SNAPS[] = {{614.789124, 293.046234},
-                           {611.870789, 534.697937},
-                           {473.089294, 185.231155},
-                           {512, 429.801147},
-                           {382.135529, 441.798615}};
-constexpr double POS_EPS = 0.01;
-constexpr double RX = 1.25, RY = 0.9375;  // on 1280 x 720
-
-std::string view(Point p) {
-    char buf[64];
-    std::snprintf(buf, sizeof buf, "%.4f %.4f", p.x * RX, (768 - p.y) * RY);
-    return buf;
-}
+const auto& STARTS = PUZZLE3.starts;
+const auto& TARGETS = PUZZLE3.targets;
+const auto& SNAPS = PUZZLE3.snaps;
+constexpr double RX = WIDE.kx(), RY = WIDE.ky();
 
 std::string solve() {
-    std::string s = "frame\n";
-    for (int i = 0; i < 5; ++i) s += "drag " + view(STARTS[i]) + " " + view(TARGETS[i]) + " 1\n";
-    return s;
+    return "frame\n" + dragEach(STARTS, TARGETS, WIDE);
 }
 
 RunResult runPuzzle(const std::string& script) {
@@ -130,10 +105,35 @@ TEST(Puzzle3, NewClueScreenThenTheArrestPopupFiveSecondsAfterCompletion) {
     EXPECT_GT(popupAt, clueAt);
 }
 
+// Each screen over the one before: the cover over the solved puzzle, the new
+// clue and then its caption over the cover, the arrest popup over them, and
+// after the right pick the jail over everything.
+TEST(Puzzle3, NewClueScreenLiesOverThePuzzleAndUnderThePopupAndTheJail) {
+    const TraceView tv(runPuzzle(solve() + "wait 2.6\ndump\nwait 3\ndump\n" +
+                                 tap(LEFT_ARREST, WIDE) + "wait 0.1\ndump\n"));
+    const auto dumps = tv.all("tree");
+    ASSERT_EQ(dumps.size(), 3u);
+    const std::vector<std::string> newClue = {
+        "level 3_puzzle__bg.png",       "level 3_puzzle__part 5.png",
+        "Level01_puzzel_right.png",     "level 3_puzzle__bg.png",
+        "level 3_puzzle__new clue.png", "level 3_puzzle__You-have-a-new-clue.png"};
+    EXPECT_TRUE(DrawnInOrder(dumps[0], newClue));
+    EXPECT_EQ(CountIn(dumps[0], "popup_bg.png"), 0u);
+    auto popup = newClue;
+    popup.insert(popup.end(), {"popup_bg.png", "Level3_Suspect-02.png"});
+    EXPECT_TRUE(DrawnInOrder(dumps[1], popup));
+    auto jail = newClue;
+    jail.insert(jail.end(), {"level01_jail_bg.png", "level03_jail_suspect.png"});
+    EXPECT_TRUE(DrawnInOrder(dumps[2], jail));
+    EXPECT_TRUE(DrawnOver(dumps[2], "level01_jail_bg.png", "level 3_puzzle__new clue.png"));
+    EXPECT_TRUE(
+        DrawnOver(dumps[2], "level01_jail_bg.png", "level 3_puzzle__You-have-a-new-clue.png"));
+}
+
 TEST(Puzzle3, NewClueScreenTakesNoTaps) {
     std::string taps;
-    for (const Point& p : STARTS) taps += "tap " + view(p) + "\n";
-    for (const Point& p : TARGETS) taps += "tap " + view(p) + "\n";
+    for (const Point& p : STARTS) taps += tap(p, WIDE);
+    for (const Point& p : TARGETS) taps += tap(p, WIDE);
     const TraceView tv(runPuzzle(solve() + "wait 2.6\n" + taps + "drag 100 100 900 600\n"));
     EXPECT_EQ(tv.all("effect").size(), 6u);  // five snaps and the completion
     EXPECT_EQ(tv.screens().size(), 1u);
@@ -149,9 +149,8 @@ TEST(Puzzle3, BackKeyOnTheNewClueScreenLeavesLevel4AsItWas) {
 // The left button is right: the jail at z 100 over the new-clue screen, the
 // stamp sound when the stamp pops, "L4" = 1004.
 TEST(Puzzle3, RightArrestJailsAtZ100AndOpensLevel4) {
-    const Point left = {328.309052, 297.099426};
     const TraceView tv(
-        runPuzzle(solve() + "wait 5.6\ntap " + view(left) + "\nwait 3.05\ndump\nwait 1.2\n"));
+        runPuzzle(solve() + "wait 5.6\n" + tap(LEFT_ARREST, WIDE) + "wait 3.05\ndump\nwait 1.2\n"));
     const auto pick = tv.last("effect", "file", "Button Tap.wav");
     ASSERT_TRUE(pick);
     const TraceView jail({tv.last("tree")->raw});
@@ -173,8 +172,7 @@ TEST(Puzzle3, RightArrestJailsAtZ100AndOpensLevel4) {
 }
 
 TEST(Puzzle3, WrongArrestRestartsLevel3OneSecondLater) {
-    const Point right = {666.832153, 297.099426};
-    const TraceView tv(runPuzzle(solve() + "wait 5.6\ntap " + view(right) + "\nwait 1.1\n"));
+    const TraceView tv(runPuzzle(solve() + "wait 5.6\n" + tap(RIGHT_ARREST, WIDE) + "wait 1.1\n"));
     const auto wrong = tv.first("effect", "file", "Wrong_tap.wav");
     ASSERT_TRUE(wrong);
     const auto restart = tv.last("screen");

@@ -3,62 +3,32 @@
 // against its own target, the silent completion, the arrest row.
 #include <gtest/gtest.h>
 
-#include <cstdio>
 #include <string>
 #include <vector>
 
+#include "game/rows/ExpectedPuzzles.h"
 #include "levels/level4/Level4.h"
 #include "support/ScreenRun.h"
 
 namespace {
 
-struct Point {
-    double x, y;
-};
-
-constexpr Point STARTS[] = {
-    {894.459778, 368.922089}, {629.867004, 182.231796}, {139.592148, 276.103851},
-    {253.40596, 156.291321},  {462.064606, 189.284363}, {421.208374, 58.447117},
-    {952.339478, 576.607971}, {103.599747, 541.669434}, {906.457275, 132.377457}};
-constexpr Point TARGETS[] = {
-    {595.820129, 500.732117}, {426.072205, 469.765686}, {703.635193, 513.702332},
-    {373.218506, 531.698547}, {514.918274, 505.677002}, {325.228638, 365.922729},
-    {731.68335, 617.545288},  {307.232422, 591.523743}, {723.739075, 377.920197}};
-constexpr Point SNAPS[] = {
-    {562.908142, 499.678284}, {400.131714, 500.732117}, {674.776428, 500.732117},
-    {375.164032, 539.642822}, {515.891052, 501.704865}, {367.219757, 375.893616},
-    {718.550964, 597.522461}, {329.28183, 551.640259},  {693.745422, 421.856873}};
+const auto& STARTS = PUZZLE4.starts;
+const auto& TARGETS = PUZZLE4.targets;
+const auto& SNAPS = PUZZLE4.snaps;
 constexpr int PIECES = 9;
-constexpr Point RIGHT_BUTTON = {666.832153, 297.099426};
-constexpr Point LEFT_BUTTON = {328.309052, 297.099426};
-constexpr double POS_EPS = 0.01;
-constexpr double FRAME = 1.0 / 60;
-constexpr double ON_FRAME = FRAME / 2;
-
-std::string view(Point p, double kx = 1, double ky = 1, double height = 768) {
-    char buf[64];
-    std::snprintf(buf, sizeof buf, "%.4f %.4f", p.x * kx, height - p.y * ky);
-    return buf;
-}
 
 std::string piecePicture(int piece) {
     return "L4_part_0" + std::to_string(piece) + ".png";
 }
 
 std::string snapPiece(int piece) {
-    return "drag " + view(STARTS[piece - 1]) + " " + view(TARGETS[piece - 1]) + " 1\n";
+    return drag(STARTS[piece - 1], TARGETS[piece - 1]);
 }
 
 std::string solveInOrder(const std::vector<int>& order) {
     std::string s;
     for (int piece : order) s += snapPiece(piece) + "wait 0.5\n";
     return s;
-}
-
-void expectAt(const TraceView::DumpNode& n, Point p, const std::string& what, double kx = 1,
-              double ky = 1) {
-    EXPECT_NEAR(n.x, p.x * kx, POS_EPS) << what;
-    EXPECT_NEAR(n.y, p.y * ky, POS_EPS) << what;
 }
 
 RunResult run(const std::string& script, int width = 1024, int height = 768) {
@@ -70,18 +40,18 @@ RunResult run(const std::string& script, int width = 1024, int height = 768) {
 // On 1280 x 720: background, outline, parked drag dot, pieces 1 to 9 (9
 // drawn over the others), then the nine target dots, all by the two factors.
 TEST(Puzzle4, SetUpPlacesNinePiecesAndTheirDots) {
-    const double kx = 1280.0 / 1024, ky = 720.0 / 768;
+    const double kx = WIDE.kx(), ky = WIDE.ky();
     const TraceView tv(run("frame\ndump\n", 1280, 720));
     ASSERT_EQ(tv.screens(), std::vector<std::string>{"Puzzle4"});
     EXPECT_TRUE(tv.first("advert"));
     const TraceEvent dump = *tv.last("tree");
-    expectAt(NodeIn(dump, "level 3_puzzle__bg.png"), {512, 384}, "background", kx, ky);
-    expectAt(NodeIn(dump, "strock.png"), {511.027222, 499.678284}, "outline", kx, ky);
+    expectAt(NodeIn(dump, "level 3_puzzle__bg.png"), {512, 384}, "background", WIDE);
+    expectAt(NodeIn(dump, "strock.png"), {511.027222, 499.678284}, "outline", WIDE);
     const auto tree = tv.lastTree();
     int last = -1;
     for (int i = 1; i <= PIECES; ++i) {
         const auto piece = NodeIn(dump, piecePicture(i));
-        expectAt(piece, STARTS[i - 1], piecePicture(i), kx, ky);
+        expectAt(piece, STARTS[i - 1], piecePicture(i), WIDE);
         EXPECT_NEAR(piece.sx, kx, 1e-5);
         EXPECT_NEAR(piece.sy, ky, 1e-5);
         int at = -1;
@@ -92,9 +62,9 @@ TEST(Puzzle4, SetUpPlacesNinePiecesAndTheirDots) {
     }
     const auto dots = tv.nodesWithPicture("dot.png");
     ASSERT_EQ(dots.size(), 1u + PIECES);
-    expectAt(dots[0], {10000, 10000}, "drag dot", kx, ky);
+    expectAt(dots[0], {10000, 10000}, "drag dot", WIDE);
     for (int i = 1; i <= PIECES; ++i) {
-        expectAt(dots[i], TARGETS[i - 1], "target dot", kx, ky);
+        expectAt(dots[i], TARGETS[i - 1], "target dot", WIDE);
         EXPECT_EQ(dots[i].z, 2);
         EXPECT_EQ(dots[i].opacity, 0);
     }
@@ -126,7 +96,7 @@ TEST(Puzzle4, NinePiecesInAnyOrderCompleteSilently) {
         ASSERT_GT(solved, 1u);
         EXPECT_NEAR(dumps[solved].t - lastSnap, 0.4, ON_FRAME);
         const TraceEvent& done = dumps[solved];
-        expectAt(NodeIn(done, "Level01_puzzel_right.png"), {513.945557, 295.072845}, "solved");
+        expectAt(NodeIn(done, "Level01_puzzel_right.png"), SOLVED_AT, "solved");
         for (int i = 1; i <= PIECES; ++i)
             expectAt(NodeIn(done, piecePicture(i)), SNAPS[i - 1], piecePicture(i));
 
@@ -190,7 +160,7 @@ TEST(Puzzle4, ArrestRow) {
     for (int i = 1; i <= PIECES; ++i) all.push_back(i);
     const std::string toPopup = solveInOrder(all) + "wait 2.1\n";
 
-    const TraceView right(run(toPopup + "tap " + view(RIGHT_BUTTON) + "\ndump\nwait 5\n"));
+    const TraceView right(run(toPopup + tap(RIGHT_ARREST) + "dump\nwait 5\n"));
     const TraceEvent jail = *right.first("tree");
     const auto suspect = NodeIn(jail, "L4_jail_Group-1.png");
     expectAt(suspect, {-1512.972778, 300}, "suspect start");
@@ -203,7 +173,7 @@ TEST(Puzzle4, ArrestRow) {
     EXPECT_EQ(int(stored[0].num("value")), 1005);
     EXPECT_EQ(right.screens().back(), "LevelScene");
 
-    const TraceView wrong(run(toPopup + "tap " + view(LEFT_BUTTON) + "\nwait 2\n"));
+    const TraceView wrong(run(toPopup + tap(LEFT_ARREST) + "wait 2\n"));
     const auto sound = wrong.first("effect", "file", "Wrong_tap.wav");
     ASSERT_TRUE(sound);
     const auto entered = wrong.all("screen");

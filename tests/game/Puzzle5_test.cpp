@@ -3,78 +3,37 @@
 // double tap, a shirt held while the arrest popup opens, the arrest row.
 #include <gtest/gtest.h>
 
-#include <cstdio>
 #include <string>
 #include <vector>
 
+#include "game/rows/ExpectedPuzzles.h"
 #include "levels/level5/Level5.h"
 #include "shell/GameState.h"
 #include "support/ScreenRun.h"
 
 namespace {
 
-struct Point {
-    double x, y;
-};
-
 // Design places (a 1024 x 768 window: one pixel each).
-constexpr Point SHIRT_STARTS[] = {
-    {525.942993, 418.857513}, {540.048157, 315.014557}, {615.761902, 397.861938},
-    {468.063324, 409.859406}, {492.058258, 374.920837}, {405.157684, 369.975922},
-    {518.971497, 290.046875}, {380.190002, 313.069031}, {437.096893, 274.077271},
-    {561.935425, 418.857513}, {458.011414, 362.92337}};
-constexpr Point CLUE = {538.913208, 380.919556};
-constexpr Point SOLVED = {513.945557, 295.072845};
-constexpr Point LEFT_BUTTON = {328.309052, 297.099426};
-constexpr Point RIGHT_BUTTON = {666.832153, 297.099426};
 // "clue-3.png" is 100 x 100, a shirt 200 x 180: the clue's top right corner
 // lies under shirts 1, 3, 5 and 10 only; its centre under 1 to 5, 10 and 11.
-constexpr Point CLUE_CORNER = {CLUE.x + 48, CLUE.y + 48};
+constexpr Point CLUE_CORNER = {SHIRT_CLUE.x + 48, SHIRT_CLUE.y + 48};
 constexpr int CORNER_SHIRTS[] = {1, 3, 5, 10};  // lowest number first
 // Out of the clue's way, one per shirt taken off the corner.
 constexpr Point ASIDE[] = {{120, 650}, {900, 650}, {900, 120}, {120, 120}};
-
-constexpr double POS_EPS = 0.01;
-constexpr double FRAME = 1.0 / 60;
-constexpr double ON_FRAME = FRAME / 2;
-
-std::string view(Point p, double kx = 1, double ky = 1, double height = 768) {
-    char buf[64];
-    std::snprintf(buf, sizeof buf, "%.4f %.4f", p.x * kx, height - p.y * ky);
-    return buf;
-}
 
 std::string shirtPicture(int n) {
     return "L5_puzzel_t-shirt_" + std::to_string(n) + ".png";
 }
 
-std::string drag(Point from, Point to) {
-    return "drag " + view(from) + " " + view(to) + " 2\n";
-}
-
-std::string tap(Point p) {
-    return "tap " + view(p) + "\n";
+std::string dragShirt(Point from, Point to) {
+    return drag(from, to, {}, 2);
 }
 
 // The four shirts over the clue's corner dragged aside, lowest first.
 std::string uncoverCorner() {
     std::string s;
-    for (const Point& to : ASIDE) s += drag(CLUE_CORNER, to);
+    for (const Point& to : ASIDE) s += dragShirt(CLUE_CORNER, to);
     return s;
-}
-
-void expectAt(const TraceView::DumpNode& n, Point p, const std::string& what, double kx = 1,
-              double ky = 1) {
-    EXPECT_NEAR(n.x, p.x * kx, POS_EPS) << what;
-    EXPECT_NEAR(n.y, p.y * ky, POS_EPS) << what;
-}
-
-// Index of a picture in a dump's drawing order; -1 when absent.
-int drawnAt(const TraceEvent& dump, const std::string& picture) {
-    const auto tree = TraceView(std::vector<std::string>{dump.raw}).lastTree();
-    for (size_t i = 0; i < tree.size(); ++i)
-        if (tree[i].picture == picture) return int(i);
-    return -1;
 }
 
 size_t clicks(const TraceView& tv) {
@@ -89,23 +48,23 @@ RunResult run(const std::string& script, int width = 1024, int height = 768) {
 
 // On 1280 x 720 every place and scale follows the window's two factors.
 TEST(Puzzle5, SetUpLaysThePileOverTheClue) {
-    const double kx = 1280.0 / 1024, ky = 720.0 / 768;
+    const double kx = WIDE.kx(), ky = WIDE.ky();
     const TraceView tv(run("frame\ndump\n", 1280, 720));
     ASSERT_EQ(tv.screens(), std::vector<std::string>{"Puzzle5"});
     EXPECT_TRUE(tv.first("advert"));
     const TraceEvent dump = *tv.last("tree");
     const auto bg = NodeIn(dump, "Level01_puzzel_bg.png");
-    expectAt(bg, {512, 384}, "background", kx, ky);
+    expectAt(bg, {512, 384}, "background", WIDE);
     EXPECT_EQ(bg.z, 0);
     const auto clue = NodeIn(dump, "clue-3.png");
-    expectAt(clue, CLUE, "clue", kx, ky);
+    expectAt(clue, SHIRT_CLUE, "clue", WIDE);
     EXPECT_EQ(clue.z, 0);
     EXPECT_NEAR(clue.sx, kx, 1e-5);
     EXPECT_NEAR(clue.sy, ky, 1e-5);
-    EXPECT_GT(drawnAt(dump, "clue-3.png"), drawnAt(dump, "Level01_puzzel_bg.png"));
+    EXPECT_GT(DrawnAt(dump, "clue-3.png"), DrawnAt(dump, "Level01_puzzel_bg.png"));
     for (int n = 1; n <= 11; ++n) {
         const auto shirt = NodeIn(dump, shirtPicture(n));
-        expectAt(shirt, SHIRT_STARTS[n - 1], shirtPicture(n), kx, ky);
+        expectAt(shirt, SHIRT_STARTS[n - 1], shirtPicture(n), WIDE);
         EXPECT_EQ(shirt.z, n);
         EXPECT_NEAR(shirt.sx, kx, 1e-5);
     }
@@ -142,10 +101,10 @@ TEST(Puzzle5, TouchTakesTheLowestNumberedShirtUnderIt) {
 // still under shirts; a shirt let go over the corner takes that spot first.
 TEST(Puzzle5, ClueTakesATapOnlyWhereNoShirtLies) {
     const Point away = {700, 650};
-    const TraceView tv(run(uncoverCorner() + tap(CLUE) + "dump\n" +  // takes shirt 2
-                           drag(ASIDE[0], CLUE_CORNER) + "dump\n" +  // shirt 1 back
-                           tap(CLUE_CORNER) + "dump\n" +             // takes shirt 1
-                           drag(CLUE_CORNER, away) + tap(CLUE_CORNER) + "dump\n"));
+    const TraceView tv(run(uncoverCorner() + tap(SHIRT_CLUE) + "dump\n" +  // takes shirt 2
+                           dragShirt(ASIDE[0], CLUE_CORNER) + "dump\n" +   // shirt 1 back
+                           tap(CLUE_CORNER) + "dump\n" +                   // takes shirt 1
+                           dragShirt(CLUE_CORNER, away) + tap(CLUE_CORNER) + "dump\n"));
     const auto dumps = tv.all("tree");
     ASSERT_EQ(dumps.size(), 4u);
     EXPECT_EQ(NodeIn(dumps[0], shirtPicture(2)).z, 0);  // taken and let go in place
@@ -155,12 +114,12 @@ TEST(Puzzle5, ClueTakesATapOnlyWhereNoShirtLies) {
     const auto back = NodeIn(dumps[1], shirtPicture(1));
     expectAt(back, CLUE_CORNER, "shirt 1 over the corner");
     EXPECT_EQ(back.z, 0);
-    EXPECT_GT(drawnAt(dumps[1], shirtPicture(1)), drawnAt(dumps[1], "clue-3.png"));
+    EXPECT_GT(DrawnAt(dumps[1], shirtPicture(1)), DrawnAt(dumps[1], "clue-3.png"));
     EXPECT_EQ(CountIn(dumps[2], "Level01_puzzel_right.png"), 0u);
     EXPECT_EQ(clicks(tv), 1u);  // only the last tap reached the clue
 
     const auto solved = NodeIn(dumps[3], "Level01_puzzel_right.png");
-    expectAt(solved, SOLVED, "solved picture");
+    expectAt(solved, SOLVED_AT, "solved picture");
     EXPECT_EQ(solved.z, 0);
     EXPECT_EQ(tv.all("effect").size(), 1u);  // the click is the completion's only sound
 }
@@ -194,10 +153,10 @@ TEST(Puzzle5, SecondClueTapDoesNotMoveTheArrest) {
 // the popup; the finger moves nothing more.
 TEST(Puzzle5, ShirtHeldWhilePopupOpensIsLetGoUnderIt) {
     const Point held = {700, 600}, later = {150, 150};
-    const TraceView tv(run(uncoverCorner() + tap(CLUE_CORNER) + "down 0 " + view(CLUE) +
+    const TraceView tv(run(uncoverCorner() + tap(CLUE_CORNER) + "down 0 " + view(SHIRT_CLUE) +
                            "\nframe\nmove 0 " + view(held) +
                            "\nframe\ndump\nwait 2\ndump\nmove 0 " + view(later) + "\nframe\nup 0 " +
-                           view(later) + "\nframe\ndump\n" + tap(LEFT_BUTTON) + "dump\n"));
+                           view(later) + "\nframe\ndump\n" + tap(LEFT_ARREST) + "dump\n"));
     const auto dumps = tv.all("tree");
     ASSERT_EQ(dumps.size(), 4u);
     EXPECT_EQ(NodeIn(dumps[0], shirtPicture(2)).z, 1000);
@@ -206,17 +165,17 @@ TEST(Puzzle5, ShirtHeldWhilePopupOpensIsLetGoUnderIt) {
         const auto shirt = NodeIn(dumps[i], shirtPicture(2));
         EXPECT_EQ(shirt.z, 0) << i;
         expectAt(shirt, held, "let go under the popup");
-        EXPECT_LT(drawnAt(dumps[i], shirtPicture(2)), drawnAt(dumps[i], "popup_bg.png"));
+        EXPECT_LT(DrawnAt(dumps[i], shirtPicture(2)), DrawnAt(dumps[i], "popup_bg.png"));
     }
     // The popup's left button still takes its tap: the jail begins at z 50.
     const auto suspect = NodeIn(dumps[3], "Layer-5.png");
     EXPECT_EQ(suspect.z, 50);
-    EXPECT_GT(drawnAt(dumps[3], "Layer-5.png"), drawnAt(dumps[3], shirtPicture(11)));
+    EXPECT_GT(DrawnAt(dumps[3], "Layer-5.png"), DrawnAt(dumps[3], shirtPicture(11)));
 }
 
 TEST(Puzzle5, ShirtsDraggedOffTheWindowNeverReturn) {
     const Point off = {-400, 1200};
-    const TraceView tv(run(drag(SHIRT_STARTS[0], off) + "wait 3\ndump\n"));
+    const TraceView tv(run(dragShirt(SHIRT_STARTS[0], off) + "wait 3\ndump\n"));
     const auto shirt = NodeIn(*tv.last("tree"), shirtPicture(1));
     expectAt(shirt, off, "off the window");
     EXPECT_EQ(shirt.z, 0);
@@ -237,7 +196,7 @@ TEST(Puzzle5, BackKeyLeavesAtOnceStoringNothing) {
 // restarts level 5 from its first scene 1.0 s later.
 TEST(Puzzle5, ArrestRow) {
     const std::string toPopup = uncoverCorner() + tap(CLUE_CORNER) + "wait 2.1\n";
-    const TraceView right(run(toPopup + tap(LEFT_BUTTON) + "dump\nwait 5\n"));
+    const TraceView right(run(toPopup + tap(LEFT_ARREST) + "dump\nwait 5\n"));
     const TraceEvent jail = *right.first("tree");
     for (const char* p : {"level01_jail_bg.png", "Layer-5.png", "level01_jail_jail.png",
                           "level01_jail_Arrested.png"})
@@ -251,7 +210,7 @@ TEST(Puzzle5, ArrestRow) {
     EXPECT_EQ(int(stored[0].num("value")), 1006);
     EXPECT_EQ(right.screens().back(), "LevelScene");
 
-    const TraceView wrong(run(toPopup + tap(RIGHT_BUTTON) + "wait 2\n"));
+    const TraceView wrong(run(toPopup + tap(RIGHT_ARREST) + "wait 2\n"));
     const auto sound = wrong.first("effect", "file", "Wrong_tap.wav");
     ASSERT_TRUE(sound);
     const auto entered = wrong.all("screen");

@@ -2,42 +2,18 @@
 // screen of the game and stores nothing.
 #include <gtest/gtest.h>
 
-#include <cstdio>
 #include <fstream>
 #include <string>
 
 #include "GamePlayer.h"
+#include "game/rows/ExpectedPuzzles.h"
 #include "levels/level6/Level6.h"
 #include "support/ScreenRun.h"
 
 namespace {
 
-struct Point {
-    double x, y;
-};
-
-constexpr Point STARTS[] = {{769, 323}, {212, 522}, {293, 459}, {306, 266}, {202, 326}, {804, 502}};
-constexpr Point TARGETS[] = {{513.945557, 375.893616}, {518.971497, 425.82901},
-                             {571.987305, 298.072205}, {456.065857, 298.072205},
-                             {456.065857, 453.796082}, {570.852417, 453.796082}};
-constexpr Point LEFT_ARREST = {328.309052, 297.099426};
-constexpr Point RIGHT_ARREST = {666.832153, 297.099426};
-constexpr double FRAME = 1.0 / 60;
-constexpr double ON_FRAME = FRAME / 2;
-constexpr double POS_EPS = 0.01;
-
-struct Window {
-    int width, height;
-    double kx() const { return width / 1024.0; }
-    double ky() const { return height / 768.0; }
-    // A design point as the script's view coordinates (origin top left).
-    std::string view(Point p) const {
-        char buf[64];
-        std::snprintf(buf, sizeof buf, "%.4f %.4f", p.x * kx(), height - p.y * ky());
-        return buf;
-    }
-};
-constexpr Window WIDE = {1280, 720};
+const auto& STARTS = PUZZLE6.starts;
+const auto& TARGETS = PUZZLE6.targets;
 
 std::string piece(int n) {
     return "Level06_puzzel_0" + std::to_string(n) + ".png";
@@ -52,18 +28,8 @@ RunResult runPuzzle6(const std::string& script, Window w = {1024, 768}) {
 std::string solve(Window w) {
     std::string s;
     for (int i = 0; i < 6; ++i)
-        s += "drag " + w.view(STARTS[i]) + " " + w.view({TARGETS[i].x + 5, TARGETS[i].y - 5}) +
-             " 1\nwait 0.5\n";
+        s += drag(STARTS[i], {TARGETS[i].x + 5, TARGETS[i].y - 5}, w) + "wait 0.5\n";
     return s;
-}
-
-std::string tap(Point p, Window w = {1024, 768}) {
-    return "tap " + w.view(p) + "\n";
-}
-
-void expectAt(const TraceView::DumpNode& n, Point p, Window w, const std::string& what) {
-    EXPECT_NEAR(n.x, p.x * w.kx(), POS_EPS) << what;
-    EXPECT_NEAR(n.y, p.y * w.ky(), POS_EPS) << what;
 }
 
 }  // namespace
@@ -90,18 +56,18 @@ TEST(Puzzle6, SetUpHasSixPiecesAndTheirDotsAndNoOutline) {
                                                "dot.png"};
     EXPECT_EQ(pictures, expected);
     const auto bg = tv.nodesWithPicture("level 3_puzzle__bg.png").at(0);
-    expectAt(bg, {512, 384}, WIDE, "background");
+    expectAt(bg, {512, 384}, "background", WIDE);
     EXPECT_NEAR(bg.sx, 1.25, 1e-6);
     EXPECT_NEAR(bg.sy, 0.9375, 1e-6);
     for (int i = 1; i <= 6; ++i) {
         const auto p = tv.nodesWithPicture(piece(i)).at(0);
-        expectAt(p, STARTS[i - 1], WIDE, piece(i));
+        expectAt(p, STARTS[i - 1], piece(i), WIDE);
         EXPECT_EQ(p.z, 0);
     }
     const auto dots = tv.nodesWithPicture("dot.png");
-    expectAt(dots[0], {10000, 10000}, WIDE, "drag dot");
+    expectAt(dots[0], {10000, 10000}, "drag dot", WIDE);
     for (int i = 1; i <= 6; ++i) {
-        expectAt(dots[i], TARGETS[i - 1], WIDE, "target dot");
+        expectAt(dots[i], TARGETS[i - 1], "target dot", WIDE);
         EXPECT_EQ(dots[i].z, 2);
         EXPECT_EQ(dots[i].opacity, 0);
     }
@@ -119,15 +85,14 @@ TEST(Puzzle6, PiecesSnapExactlyOntoTheirTargetsAndTheArrestFollows) {
         const auto p = NodesIn(dumps[0], piece(i)).at(0);
         EXPECT_EQ(p.x, dots[i].x) << piece(i);
         EXPECT_EQ(p.y, dots[i].y) << piece(i);
-        expectAt(p, TARGETS[i - 1], WIDE, piece(i));
+        expectAt(p, TARGETS[i - 1], piece(i), WIDE);
     }
     EXPECT_EQ(tv.all("effect", "file", "Button Tap.wav").size(), 6u);
     const auto lastSnap = tv.last("effect", "file", "Button Tap.wav");
     const auto done = tv.all("effect", "file", "Correct_tap.wav");
     ASSERT_EQ(done.size(), 1u);
     EXPECT_NEAR(done[0].t - lastSnap->t, 0.4, ON_FRAME);
-    expectAt(NodesIn(dumps[0], "Level01_puzzel_right.png").at(0), {513.945557, 295.072845}, WIDE,
-             "solved");
+    expectAt(NodesIn(dumps[0], "Level01_puzzel_right.png").at(0), SOLVED_AT, "solved", WIDE);
     // The dumps come 0.1 s after the completion and 2.0 s after that.
     EXPECT_TRUE(NodesIn(dumps[0], "level 06_suspect areest5.png").empty());
     EXPECT_EQ(NodesIn(dumps[1], "level 06_suspect areest5.png").size(), 1u);

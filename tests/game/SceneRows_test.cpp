@@ -12,14 +12,11 @@
 #include "game/rows/ExpectedRows.h"
 #include "levels/Road.h"
 #include "shell/GameState.h"
-#include "support/TraceView.h"
+#include "support/ScreenRun.h"
 
 namespace {
 
-constexpr double FRAME = 1.0 / 60;
-constexpr double POS_EPS = 0.002;   // float places of design points
 constexpr double TIME_EPS = 0.001;  // trace times have three decimals
-constexpr Place TICKS[3] = {{330.254578, 413.831543}, {512, 413.831543}, {692.772644, 413.831543}};
 // Slower than the inventory delay: a first scene's pending inventory must not
 // open before the tenth find.
 constexpr double SLOW_FIND = 4.5;
@@ -70,18 +67,6 @@ TraceView::DumpNode shown(const TraceView& dump, const std::string& picture) {
     return found.empty() ? TraceView::DumpNode{} : found.front();
 }
 
-int parentZ(const TraceView& dump, const TraceView::DumpNode& node) {
-    for (const auto& n : dump.lastTree())
-        if (n.id == node.parent) return n.z;
-    return -1;
-}
-
-std::vector<double> effectTimes(const TraceView& tv, const std::string& file) {
-    std::vector<double> out;
-    for (const auto& e : tv.all("effect", "file", file)) out.push_back(e.t);
-    return out;
-}
-
 size_t countBefore(const std::vector<double>& times, double t) {
     size_t n = 0;
     for (double x : times) n += x < t ? 1 : 0;
@@ -118,10 +103,10 @@ TEST_P(SceneRow, ObjectsSitAtTheirPlaces) {
         EXPECT_NEAR(picture.bbox[2] - picture.bbox[0], w, POS_EPS) << s.name;
         for (int n = 1; n <= 10; ++n) {
             const auto node = shown(tv, object(s, n));
-            const Place p = s.objects[n - 1];
+            const Point p = s.objects[n - 1];
             EXPECT_NEAR(node.x, p.x * w / 1024, POS_EPS) << s.name << " object " << n << " " << w;
             EXPECT_NEAR(node.y, p.y * h / 768, POS_EPS) << s.name << " object " << n << " " << w;
-            EXPECT_EQ(parentZ(tv, node), 500) << s.name;
+            EXPECT_EQ(ParentZ(tv, node), 500) << s.name;
         }
     }
 }
@@ -176,10 +161,10 @@ TEST_P(SceneRow, PlaysThroughToItsNextScene) {
 
     // Popup sounds: the pause popup's (or none), then nothing until the tenth
     // find, then the clue's or the inventory's.
-    const auto finds = effectTimes(tv, "Correct_tap.wav");
+    const auto finds = EffectTimes(tv, "Correct_tap.wav");
     ASSERT_EQ(finds.size(), 10u) << s.name;
     const double tenth = finds[9];
-    const auto popups = effectTimes(tv, "PopUp.mp3");
+    const auto popups = EffectTimes(tv, "PopUp.mp3");
     EXPECT_EQ(countBefore(popups, tenth), s.pauseSound ? 1u : 0u) << s.name;
     ASSERT_GT(popups.size(), countBefore(popups, tenth));
     const double opened = popups[countBefore(popups, tenth)];
@@ -192,7 +177,7 @@ TEST_P(SceneRow, PlaysThroughToItsNextScene) {
         const auto item = shown(clue, s.clue);
         EXPECT_NEAR(item.x, s.clueAt.x * RX, POS_EPS) << s.name;
         EXPECT_NEAR(item.y, s.clueAt.y * RY, POS_EPS) << s.name;
-        EXPECT_EQ(parentZ(clue, item), s.clueZ) << s.name;
+        EXPECT_EQ(ParentZ(clue, item), s.clueZ) << s.name;
         EXPECT_TRUE(clue.nodesWithPicture(s.inventory[0]).empty()) << s.name;
     } else {
         EXPECT_TRUE(dumpAt(tv, 4).nodesWithPicture("ClueFind.plist").empty()) << s.name;
@@ -219,11 +204,11 @@ TEST_P(SceneRow, PlaysThroughToItsNextScene) {
     // finds and next.
     const auto advert = tv.first("advert");
     ASSERT_TRUE(advert) << s.name;
-    const auto finishes = effectTimes(tv, "Level_Finish.mp3");
+    const auto finishes = EffectTimes(tv, "Level_Finish.mp3");
     EXPECT_EQ(finishes.size(), size_t(s.finishSounds)) << s.name;
     EXPECT_EQ(dumpAt(tv, s.clue ? 6 : 5).nodesWithPicture("star.png").size(), 3u) << s.name;
     const size_t clicks = 1 + (s.navClick ? 2 : 0) + (s.hintClick ? 1 : 0) + 10;
-    EXPECT_EQ(effectTimes(tv, "Button Tap.wav").size(), clicks) << s.name;
+    EXPECT_EQ(EffectTimes(tv, "Button Tap.wav").size(), clicks) << s.name;
 
     const auto screens = tv.screens();
     ASSERT_FALSE(screens.empty());

@@ -12,10 +12,9 @@
 
 #include "shell/GameState.h"
 #include "support/TraceView.h"
+#include "support/Units.h"
 
 namespace shell_test {
-
-constexpr double kFrame = 1.0 / 60;
 
 // The engine on the headless backend without the runner, for what a script
 // cannot set up (the sound off, a layer's own fields).
@@ -39,7 +38,7 @@ protected:
         ResetGameState();
     }
     static void frames(int n) {
-        for (int i = 0; i < n; ++i) eng::Director::instance().mainLoop(float(kFrame));
+        for (int i = 0; i < n; ++i) eng::Director::instance().mainLoop(float(FRAME));
     }
     // Runs T's screen on a window of this size and returns its layer.
     template <class T>

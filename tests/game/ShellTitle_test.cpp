@@ -50,7 +50,7 @@ TEST(ShellTitle, TwoQuickTapsClickTwiceButSwitchOnce) {
     EXPECT_EQ(map->num("d"), 1.0);
     const double firstTap = trace.first("effect", "file", "Button Tap.wav")->t;
     EXPECT_GE(map->t, firstTap + 0.3 - 1e-9);
-    EXPECT_LE(map->t, firstTap + 0.3 + 2 * kFrame);
+    EXPECT_LE(map->t, firstTap + 0.3 + 2 * FRAME);
 }
 
 TEST(ShellTitle, TapOutsideThePlayButtonOnlyLogsThePosition) {

@@ -6,10 +6,7 @@
 #include <span>
 #include <vector>
 
-struct Place {
-    double x = 0;
-    double y = 0;
-};
+#include "support/Units.h"
 
 struct ExpectedScene {
     const char* name;               // the scene class
@@ -18,15 +15,15 @@ struct ExpectedScene {
     const char* secondFrame;        // animated scenes: the picture 0.3 s on; null: still
     const char* objectFormat;       // object n's picture, printf with n
     const char* thumbFormat;        // thumbnail n's picture, printf with n
-    std::array<Place, 10> objects;  // in the scene picture's own space
+    std::array<Point, 10> objects;  // in the scene picture's own space
     std::array<double, 5> row1X;    // design x of thumbnails 1 to 5
     std::array<double, 5> row2X;    // and 6 to 10
     const char* clue = nullptr;     // null: no clue, the inventory opens by itself
-    Place clueAt{};
+    Point clueAt{};
     int clueZ = 25;
     double inventoryDelay = 0;             // seconds from the tenth find, scenes without a clue
     std::array<const char*, 4> inventory;  // panel, slots 1 to 3
-    std::array<Place, 4> inventoryAt;
+    std::array<Point, 4> inventoryAt;
     int ticks = 0;
     double findDelay = 0;  // seconds from a find to its thumbnail dimming
     int finishSounds = 3;  // "Level_Finish.mp3" plays after the inventory OK, three stars
@@ -41,11 +38,14 @@ bool RegisterExpectedScenes(std::span<const ExpectedScene> scenes);
 const std::vector<const ExpectedScene*>& ExpectedScenes();
 
 // The window centre in design space.
-inline constexpr Place CENTRE{512, 384};
+inline constexpr Point CENTRE{512, 384};
 // The inventory places of the levels with clue pictures: the panel, then
 // clue slots 1 to 3.
-inline constexpr std::array<Place, 4> CLUE_SLOTS = {
-    CENTRE, Place{330.254578, 413.831543}, Place{512, 412.858765}, Place{692.772644, 413.831543}};
+inline constexpr std::array<Point, 4> CLUE_SLOTS = {
+    CENTRE, Point{330.254578, 413.831543}, Point{512, 412.858765}, Point{692.772644, 413.831543}};
+// The inventory's ticks over clue slots 1 to 3.
+inline constexpr std::array<Point, 3> TICKS = {
+    Point{330.254578, 413.831543}, Point{512, 413.831543}, Point{692.772644, 413.831543}};
 // Both thumbnail rows of most clue scenes.
 inline constexpr std::array<double, 5> CLUE_ROW = {190.50032, 345.332489, 478.115265, 592.901855,
                                                    703.797363};

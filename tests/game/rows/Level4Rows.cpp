@@ -8,7 +8,7 @@ namespace {
 constexpr std::array<const char*, 4> INVENTORY = {
     "L4_inventory_frame.png", "L4_inventory_frame.png", "L4_inventory_frame.png",
     "L4_inventory_frame.png"};
-constexpr std::array<Place, 4> INVENTORY_AT = {CENTRE, CENTRE, CENTRE, CENTRE};
+constexpr std::array<Point, 4> INVENTORY_AT = {CENTRE, CENTRE, CENTRE, CENTRE};
 
 const ExpectedScene LEVEL4[] = {
     {.name = "LevelScene4",
