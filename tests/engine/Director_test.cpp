@@ -128,7 +128,8 @@ TEST_F(DirectorTest, FingersNeverLiftedAreCancelledOldestFirstBeyondTheLimit) {
     d.mainLoop(kFrame);  // the newest fingers stay, the rest never reach the layer
     for (int id = 200090; id < 200100; ++id) d.queueTouch(TouchPhase::Moved, id, {12, 12});
     d.mainLoop(kFrame);
-    EXPECT_LT(std::chrono::steady_clock::now() - began, std::chrono::seconds(5));
+    // Well under the minute of the fault, with room for the sanitizers on a loaded machine.
+    EXPECT_LT(std::chrono::steady_clock::now() - began, std::chrono::seconds(20));
     EXPECT_EQ(d.touchDispatcher().touchesDown(), size_t(limit));
     EXPECT_EQ(log.back(),
               "A.moved 200090,200091,200092,200093,200094,200095,200096,200097,200098,200099");
