@@ -35,7 +35,8 @@ std::optional<Options> Options::parse(const std::vector<std::string>& args, std:
             return o;
         }
         const bool takesValue = name == "--size" || name == "--assets" || name == "--store" ||
-                                name == "--script" || name == "--trace" || name == "--fps";
+                                name == "--script" || name == "--trace" || name == "--fps" ||
+                                name == "--speed";
         if (!takesValue) {
             error = "unknown option \"" + name + "\"";
             return std::nullopt;
@@ -53,6 +54,11 @@ std::optional<Options> Options::parse(const std::vector<std::string>& args, std:
         if (name == "--fps" && !parseCount(value, kMaxFps, o.run.fps)) {
             error = "--fps wants a whole number from 1 to " + std::to_string(kMaxFps) + ", got \"" +
                     value + "\"";
+            return std::nullopt;
+        }
+        if (name == "--speed" && !parseCount(value, kMaxSpeed, o.run.speed)) {
+            error = "--speed wants a whole number from 1 to " + std::to_string(kMaxSpeed) +
+                    ", got \"" + value + "\"";
             return std::nullopt;
         }
         if (value.empty()) {
@@ -77,6 +83,8 @@ const char* Usage() {
            "  --script FILE   a script to play first\n"
            "  --trace FILE|-  write the JSON Lines trace to FILE (- for standard output)\n"
            "  --fps N         frames a second (default 60)\n"
+           "  --speed N       the window plays N game seconds a wall second (default 1; for "
+           "tests)\n"
            "  --help          print this and exit\n";
 }
 

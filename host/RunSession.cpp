@@ -25,6 +25,9 @@ std::string checkOptions(const RunOptions& o) {
     if (o.fps <= 0 || o.fps > kMaxFps)
         return "fps " + std::to_string(o.fps) + " refused: must be from 1 to " +
                std::to_string(kMaxFps);
+    if (o.speed <= 0 || o.speed > kMaxSpeed)
+        return "speed " + std::to_string(o.speed) + " refused: must be from 1 to " +
+               std::to_string(kMaxSpeed);
     return {};
 }
 

@@ -20,6 +20,7 @@ class Scene;
 // The largest window side (pixels) and frame rate a run may ask for.
 constexpr int kMaxSide = eng::Director::kMaxViewSide;
 constexpr int kMaxFps = 1000;
+constexpr int kMaxSpeed = 1000;
 
 struct RunOptions {
     bool headless = true;
@@ -28,6 +29,7 @@ struct RunOptions {
     std::string assets = CLUELINE_DEFAULT_ASSETS;
     std::string store;  // settings file; empty: the user's data folder
     int fps = 60;
+    int speed = 1;  // the window's game seconds a wall second
     // Tests: when set, the run starts on this scene (entered directly at
     // frame 0) in place of the title. Called after the game state is reset,
     // so it may set globals such as Level and Officer first.

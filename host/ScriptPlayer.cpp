@@ -57,11 +57,13 @@ void ScriptPlayer::play(const std::vector<ScriptCommand>& commands) {
 
 void ScriptPlayer::runFrame(float dt) {
     if (director().hasEnded()) return;
+    const bool drawn = !beforeFrame || beforeFrame(dt);
+    if (director().hasEnded()) return;
     t_ += double(dt);
     if (director().isAnimating()) {
         ++frame_;
         trace_.setClock(t_, frame_);
-        director().mainLoop(dt);
+        director().mainLoop(dt, drawn);
         if (afterFrame) afterFrame();
     } else {
         trace_.setClock(t_, frame_);

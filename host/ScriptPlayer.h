@@ -29,6 +29,10 @@ public:
     void runFrame(float dt);
     bool finished() const;
 
+    // Called before every frame, also one that the stopped animation skips:
+    // a window host waits there until the frame's time has come. Returns
+    // whether the frame is drawn. None: every frame runs at once and draws.
+    std::function<bool(float dt)> beforeFrame;
     // Called after every frame that ran, e.g. for a window host to present.
     std::function<void()> afterFrame;
 

@@ -56,9 +56,9 @@ TEST(Runner, BadLineRunsNothing) {
 }
 
 // 30000 x 30000 with a shot once took 15 GB before the renderer crashed.
-TEST(Runner, RefusesAWindowOrFrameRateOutsideItsLimits) {
+TEST(Runner, RefusesAWindowFrameRateOrSpeedOutsideItsLimits) {
     struct Case {
-        int w, h, fps;
+        int w, h, fps, speed = 1;
     };
     for (const Case c : {Case{0, 768, 60},
                          {1024, 0, 60},
@@ -66,11 +66,14 @@ TEST(Runner, RefusesAWindowOrFrameRateOutsideItsLimits) {
                          {30000, 30000, 60},
                          {8193, 768, 60},
                          {1024, 768, 1001},
-                         {1024, 768, 0}}) {
+                         {1024, 768, 0},
+                         {1024, 768, 60, 0},
+                         {1024, 768, 60, 1001}}) {
         RunOptions o = freshOptions();
         o.width = c.w;
         o.height = c.h;
         o.fps = c.fps;
+        o.speed = c.speed;
         const RunResult r = runScript(o, "wait 1\nshot big.png\n");
         EXPECT_EQ(r.exitStatus, 2);
         ASSERT_EQ(r.trace.size(), 1u);

@@ -9,9 +9,14 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <atomic>
+#include <chrono>
+#include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <future>
 #include <sstream>
 #include <vector>
 
@@ -186,6 +191,60 @@ TEST(WindowHost, ScriptedRunInAWindowTakesAShotAndWritesTheTrace) {
     SDL_FreeSurface(pic);
     std::error_code ec;
     fs::remove_all(dir, ec);
+}
+
+// Wall seconds between the two dumps of "dump, wait 2, dump" played in the
+// window, read from the trace as the window writes it; -1 when the run fails.
+double wallSecondsOfTwoGameSeconds(const std::string& options) {
+    static std::atomic<int> runs = 0;
+    const fs::path dir = fs::temp_directory_path() / ("clueline-clock-" + std::to_string(getpid()) +
+                                                      "-" + std::to_string(++runs));
+    fs::create_directories(dir);
+    std::ofstream(dir / "script.txt") << "dump\nwait 2\ndump\nquit\n";
+    const bool display = std::getenv("DISPLAY") != nullptr;
+    const std::string command = std::string("ASAN_OPTIONS=detect_leaks=0 SDL_AUDIODRIVER=dummy ") +
+                                (display ? "" : "xvfb-run -a ") + CLUELINE_EXE +
+                                " --size 320x240 " + options + " --script " +
+                                (dir / "script.txt").string() + " --store " +
+                                (dir / "store.txt").string() + " --trace - 2>/dev/null";
+    FILE* out = popen(command.c_str(), "r");
+    std::vector<std::chrono::steady_clock::time_point> dumps;
+    char buffer[4096];
+    bool lineStart = true;
+    while (out && std::fgets(buffer, sizeof buffer, out)) {
+        if (lineStart && std::strstr(buffer, "\"ev\":\"tree\""))
+            dumps.push_back(std::chrono::steady_clock::now());
+        lineStart = std::strchr(buffer, '\n') != nullptr;
+    }
+    const int status = out ? pclose(out) : -1;
+    std::error_code ec;
+    fs::remove_all(dir, ec);
+    if (status != 0 || dumps.size() != 2) return -1;
+    return std::chrono::duration<double>(dumps[1] - dumps[0]).count();
+}
+
+// The window once advanced a frame per display refresh: 2 s of game time
+// took 1.0 s at 30 fps and 4.0 s at 120 on a 60 Hz display.
+TEST(WindowHost, AGameSecondIsAWallSecondAtAnyFrameRate) {
+    if (!std::getenv("DISPLAY") && !onPath("xvfb-run"))
+        GTEST_SKIP() << "no display and no xvfb-run";
+    const struct {
+        const char* options;
+        double least, most;  // wall seconds
+    } cases[] = {
+        {"--fps 30", 1.5, 4.0},
+        {"--fps 120", 1.5, 4.0},
+        {"--fps 60 --speed 4", 0.25, 1.5},
+    };
+    // At once, so the test takes the time of one run.
+    std::vector<std::future<double>> walls;
+    for (const auto& c : cases)
+        walls.push_back(std::async(std::launch::async, wallSecondsOfTwoGameSeconds, c.options));
+    for (size_t i = 0; i < walls.size(); ++i) {
+        const double wall = walls[i].get();
+        EXPECT_GE(wall, cases[i].least) << cases[i].options;
+        EXPECT_LE(wall, cases[i].most) << cases[i].options;
+    }
 }
 
 std::vector<std::string> readLines(const fs::path& file) {

@@ -48,9 +48,11 @@ public:
     SdlFonts& fonts() { return fonts_; }
     bool isHidden() const { return hidden_; }
 
-    // Delivers every pending event; with input false only closing is
-    // reported (a script is playing). timeoutMs > 0 waits that long for one.
-    void pumpEvents(WindowListener& to, bool input, int timeoutMs = 0);
+    // Delivers every pending event and moves the wheel's fingers on: once a
+    // frame. With input false only closing is reported (a script is playing).
+    void pumpEvents(WindowListener& to, bool input);
+    // Between frames: waits up to timeoutMs for events and delivers them.
+    void waitEvents(WindowListener& to, bool input, int timeoutMs);
     // Shows the frame, then waits out the rest of one display refresh.
     void present();
 
