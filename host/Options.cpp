@@ -88,6 +88,10 @@ const char* Usage() {
            "  --help          print this and exit\n";
 }
 
+std::string StorePath(const RunOptions& options) {
+    return options.store.empty() ? DefaultStorePath() : options.store;
+}
+
 std::string DefaultStorePath() {
     const char* xdg = std::getenv("XDG_DATA_HOME");
     if (xdg && *xdg) return std::string(xdg) + "/clueline/settings.txt";

@@ -25,3 +25,5 @@ const char* Usage();
 // $XDG_DATA_HOME/clueline/settings.txt, else ~/.local/share/clueline/settings.txt,
 // else "clueline-settings.txt" in the working folder.
 std::string DefaultStorePath();
+// The run's store: the one given, else the default.
+std::string StorePath(const RunOptions& options);

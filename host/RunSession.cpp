@@ -5,17 +5,13 @@
 #include <engine/Observer.h>
 #include <engine/Settings.h>
 
+#include <filesystem>
 #include <iostream>
 
 #include "Options.h"
 #include "shell/GameState.h"
 
 namespace {
-
-// The store makes its folder at the first write, not here.
-std::string storePath(const RunOptions& options) {
-    return options.store.empty() ? DefaultStorePath() : options.store;
-}
 
 std::string checkOptions(const RunOptions& o) {
     if (o.width <= 0 || o.height <= 0 || o.width > kMaxSide || o.height > kMaxSide) {
@@ -28,6 +24,10 @@ std::string checkOptions(const RunOptions& o) {
     if (o.speed <= 0 || o.speed > kMaxSpeed)
         return "speed " + std::to_string(o.speed) + " refused: must be from 1 to " +
                std::to_string(kMaxSpeed);
+    std::error_code ec;
+    if (!std::filesystem::is_directory(o.assets, ec))
+        return "asset folder \"" + o.assets + "\" refused: " +
+               (std::filesystem::exists(o.assets, ec) ? "not a folder" : "not found");
     return {};
 }
 
@@ -41,7 +41,7 @@ T* orDefault(T* given, T* fallback) {
 bool RunSession::prepare(const RunOptions& options, const std::string& script,
                          std::vector<ScriptCommand>& commands, Trace& trace) {
     std::string error = checkOptions(options);
-    if (error.empty() && Script::parse(script, commands, error)) return true;
+    if (error.empty() && Script::parse(script, options.fps, commands, error)) return true;
     trace.error(error);
     std::cerr << "clueline: " << error << "\n";
     return false;
@@ -60,7 +60,8 @@ RunSession::RunSession(const RunOptions& options, Trace& trace, const RunBackend
     p.renderer = backends.renderer;
     p.host = &trace;
     eng::setObserver(&trace);
-    eng::Settings::instance().open(storePath(options));
+    // The store makes its folder at the first write, not here.
+    eng::Settings::instance().open(StorePath(options));
 }
 
 RunSession::~RunSession() {

@@ -36,8 +36,13 @@ struct RunOptions {
     std::function<eng::Scene*()> startScene;
 };
 
+// A run's exit status.
+constexpr int kRunDone = 0;
+constexpr int kTraceLost = 1;  // the trace could not be written: the run stopped
+constexpr int kBadInput = 2;   // a bad option or script line: nothing ran
+
 struct RunResult {
-    int exitStatus = 0;              // 0 ok, 2 bad script line or bad option
+    int exitStatus = kRunDone;       // or kBadInput
     std::vector<std::string> trace;  // JSON Lines, one event each
 };
 
@@ -46,5 +51,6 @@ struct RunResult {
 // ends the director.
 RunResult runScript(const RunOptions& options, const std::string& script);
 
-// The same, writing each trace line to out as it happens.
-int runScript(const RunOptions& options, const std::string& script, std::ostream& out);
+// The same, writing each trace line to out as it happens (null: no trace);
+// kTraceLost when out refuses a line.
+int runScript(const RunOptions& options, const std::string& script, std::ostream* out);

@@ -13,18 +13,12 @@
 
 namespace {
 
-constexpr int kDefaultSteps = 10;
-
 eng::Director& director() {
     return eng::Director::instance();
 }
 
 eng::Vec2 point(const std::vector<double>& args, size_t at) {
     return {float(args[at]), float(args[at + 1])};
-}
-
-int stepsArg(const std::vector<double>& args, size_t at) {
-    return args.size() > at ? int(args[at]) : kDefaultSteps;
 }
 
 }  // namespace
@@ -45,7 +39,7 @@ void ScriptPlayer::start(const std::function<eng::Scene*()>& startScene) {
 }
 
 bool ScriptPlayer::finished() const {
-    return quit_ || director().hasEnded();
+    return quit_ || director().hasEnded() || trace_.broken();
 }
 
 void ScriptPlayer::play(const std::vector<ScriptCommand>& commands) {
@@ -95,10 +89,10 @@ void ScriptPlayer::run(const ScriptCommand& cmd) {
             tap(point(a, 0));
             break;
         case CommandKind::Drag:
-            drag(point(a, 0), point(a, 2), stepsArg(a, 4));
+            drag(point(a, 0), point(a, 2), Script::steps(cmd));
             break;
         case CommandKind::Pinch:
-            pinch(point(a, 0), float(a[2]), float(a[3]), stepsArg(a, 4));
+            pinch(point(a, 0), float(a[2]), float(a[3]), Script::steps(cmd));
             break;
         case CommandKind::TapNode:
             tapNode(cmd);
@@ -129,7 +123,7 @@ void ScriptPlayer::run(const ScriptCommand& cmd) {
 
 void ScriptPlayer::wait(double seconds) {
     const long long frames = std::llround(seconds * fps_);
-    for (long long i = 0; i < frames && !director().hasEnded(); ++i) runFrame(frameDt_);
+    for (long long i = 0; i < frames && !finished(); ++i) runFrame(frameDt_);
 }
 
 void ScriptPlayer::touch(eng::TouchPhase phase, int id, eng::Vec2 view) {

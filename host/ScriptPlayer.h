@@ -21,8 +21,8 @@ public:
     // startScene the view and the application are set up as the start-up
     // does, and that scene runs directly in place of the title.
     void start(const std::function<eng::Scene*()>& startScene = nullptr);
-    // Runs the commands in order until `quit` or until the game ends the
-    // director.
+    // Runs the commands in order until `quit`, until the game ends the
+    // director or until the trace can take no more.
     void play(const std::vector<ScriptCommand>& commands);
     // One frame of dt seconds (no frame while the animation is stopped: the
     // time still passes).

@@ -1,8 +1,22 @@
 #include "Trace.h"
 
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
+#include <iostream>
 
 #include "JsonObject.h"
+
+Trace Trace::toStream(std::ostream* out) {
+    auto write = [out](const std::string& line) {
+        if (!out || !*out) return;
+        *out << line << '\n' << std::flush;
+        if (!*out)
+            std::cerr << "clueline: cannot write the trace: " << std::strerror(errno)
+                      << "; the run stops\n";
+    };
+    return Trace(write, [out] { return out && !*out; });
+}
 
 JsonObject Trace::line(const char* ev) const {
     char t[32];

@@ -6,6 +6,7 @@
 #include <engine/Platform.h>
 
 #include <functional>
+#include <iosfwd>
 #include <string>
 #include <utility>
 
@@ -14,7 +15,13 @@ class JsonObject;
 class Trace : public eng::EngineObserver, public eng::HostServices {
 public:
     using Sink = std::function<void(const std::string& line)>;
-    explicit Trace(Sink sink) : sink_(std::move(sink)) {}
+    // broken: true once the sink can take no more lines (the run stops).
+    explicit Trace(Sink sink, std::function<bool()> broken = nullptr)
+        : sink_(std::move(sink)), broken_(std::move(broken)) {}
+    // Each line written to out and flushed as it comes (null: nowhere). The
+    // first line that cannot be written breaks the trace, said on stderr.
+    static Trace toStream(std::ostream* out);
+    bool broken() const { return broken_ && broken_(); }
 
     // The stamp of every following line.
     void setClock(double t, long frame) { t_ = t, frame_ = frame; }
@@ -40,6 +47,7 @@ private:
     JsonObject line(const char* ev) const;
     void write(const JsonObject& o);
     Sink sink_;
+    std::function<bool()> broken_;
     double t_ = 0;
     long frame_ = 0;
 };

@@ -19,8 +19,6 @@
 
 namespace {
 
-constexpr int kBadInput = 2;
-
 eng::Director& director() {
     return eng::Director::instance();
 }
@@ -91,9 +89,7 @@ void playInteractively(ScriptPlayer& player, WindowPresenter& window, int fps) {
 }  // namespace
 
 int runWindow(const RunOptions& options, const std::string& script, std::ostream* out) {
-    Trace trace([out](const std::string& line) {
-        if (out) *out << line << '\n' << std::flush;
-    });
+    Trace trace = Trace::toStream(out);
     std::vector<ScriptCommand> commands;
     if (!RunSession::prepare(options, script, commands, trace)) return kBadInput;
     eng::setLogToStderr(true);
@@ -113,5 +109,5 @@ int runWindow(const RunOptions& options, const std::string& script, std::ostream
     player.start();
     player.play(commands);
     playInteractively(player, window, options.fps);
-    return 0;
+    return trace.broken() ? kTraceLost : kRunDone;
 }

@@ -12,8 +12,6 @@
 
 namespace {
 
-constexpr int kBadInput = 2;
-
 // Null + the reason when the module cannot be loaded (asked once per run).
 void* windowModule(std::string& error) {
     static void* module = nullptr;

@@ -31,7 +31,7 @@ void LiveRun::keep(const std::string& line) {
 void LiveRun::play(const std::string& script) {
     std::vector<ScriptCommand> commands;
     std::string error;
-    if (!Script::parse(script, commands, error)) {
+    if (!Script::parse(script, options_.fps, commands, error)) {
         ADD_FAILURE() << error << " in:\n" << script;
         return;
     }
