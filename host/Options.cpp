@@ -34,6 +34,10 @@ std::optional<Options> Options::parse(const std::vector<std::string>& args, std:
             o.help = true;
             return o;
         }
+        if (name == "--verbose" || name == "-v") {
+            o.run.verbose = true;
+            continue;
+        }
         const bool takesValue = name == "--size" || name == "--assets" || name == "--store" ||
                                 name == "--script" || name == "--trace" || name == "--fps" ||
                                 name == "--speed";
@@ -85,6 +89,7 @@ const char* Usage() {
            "  --fps N         frames a second (default 60)\n"
            "  --speed N       the window plays N game seconds a wall second (default 1; for "
            "tests)\n"
+           "  --verbose, -v   debug lines to stderr too (always in the trace)\n"
            "  --help          print this and exit\n";
 }
 

@@ -1,5 +1,7 @@
 #include "Runner.h"
 
+#include <engine/Log.h>
+
 #include "RunSession.h"
 #include "ScriptPlayer.h"
 #include "Trace.h"
@@ -9,6 +11,7 @@ namespace {
 int run(const RunOptions& options, const std::string& script, Trace& trace) {
     std::vector<ScriptCommand> commands;
     if (!RunSession::prepare(options, script, commands, trace)) return kBadInput;
+    eng::setLogToStderr(options.verbose);
     RunSession session(options, trace);
     ScriptPlayer player(trace, options.width, options.height, options.fps);
     player.start(options.startScene);

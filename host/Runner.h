@@ -29,7 +29,8 @@ struct RunOptions {
     std::string assets = CLUELINE_DEFAULT_ASSETS;
     std::string store;  // settings file; empty: the user's data folder
     int fps = 60;
-    int speed = 1;  // the window's game seconds a wall second
+    int speed = 1;         // the window's game seconds a wall second
+    bool verbose = false;  // debug lines to stderr too, not only to the trace
     // Tests: when set, the run starts on this scene (entered directly at
     // frame 0) in place of the title. Called after the game state is reset,
     // so it may set globals such as Level and Officer first.

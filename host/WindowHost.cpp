@@ -92,7 +92,7 @@ int runWindow(const RunOptions& options, const std::string& script, std::ostream
     Trace trace = Trace::toStream(out);
     std::vector<ScriptCommand> commands;
     if (!RunSession::prepare(options, script, commands, trace)) return kBadInput;
-    eng::setLogToStderr(true);
+    eng::setLogToStderr(true, options.verbose);
     std::string error;
     WindowPresenter window;
     if (!window.open(options.width, options.height, error)) {

@@ -10,7 +10,8 @@ namespace eng {
 
 namespace {
 
-bool g_toStderr = false;
+bool g_errorsToStderr = false;
+bool g_debugToStderr = false;
 
 // Longer lines are cut: the log is for people, not data.
 constexpr size_t kLineMax = 1024;
@@ -18,7 +19,8 @@ constexpr size_t kLineMax = 1024;
 void emit(bool isError, const char* fmt, va_list args) {
     char line[kLineMax];
     vsnprintf(line, sizeof line, fmt, args);
-    if (g_toStderr) fprintf(stderr, "%s%s\n", isError ? "error: " : "", line);
+    if (isError ? g_errorsToStderr : g_debugToStderr)
+        fprintf(stderr, "%s%s\n", isError ? "error: " : "", line);
     EngineObserver* o = observer();
     if (!o) return;
     if (isError)
@@ -43,8 +45,13 @@ void logError(const char* fmt, ...) {
     va_end(args);
 }
 
+void setLogToStderr(bool errors, bool debug) {
+    g_errorsToStderr = errors;
+    g_debugToStderr = debug;
+}
+
 void setLogToStderr(bool on) {
-    g_toStderr = on;
+    setLogToStderr(on, on);
 }
 
 }  // namespace eng

@@ -14,6 +14,7 @@ struct GoodLine {
     bool headless;
     int width, height, fps, speed;
     std::string assets, store, script, trace;
+    bool verbose = false;
 };
 
 TEST(Options, ReadsEveryOptionAndDefaults) {
@@ -29,6 +30,8 @@ TEST(Options, ReadsEveryOptionAndDefaults) {
         {{"--size", "8192x8192", "--fps", "1000", "--speed", "1000"}, false, 8192, 8192, 1000, 1000,
           assets, "", "", ""},
         {{"--speed", "6", "--fps", "10"}, false, 1024, 768, 10, 6, assets, "", "", ""},
+        {{"-v"}, false, 1024, 768, 60, 1, assets, "", "", "", true},
+        {{"--headless", "--verbose"}, true, 1024, 768, 60, 1, assets, "", "", "", true},
     };
     // clang-format on
     for (const GoodLine& c : cases) {
@@ -44,6 +47,7 @@ TEST(Options, ReadsEveryOptionAndDefaults) {
         EXPECT_EQ(o->run.store, c.store);
         EXPECT_EQ(o->scriptPath, c.script);
         EXPECT_EQ(o->tracePath, c.trace);
+        EXPECT_EQ(o->run.verbose, c.verbose);
     }
 }
 
@@ -62,6 +66,7 @@ TEST(Options, RefusesBadCommandLinesWithAMessage) {
         {"--fps", "1001"},      {"--fps", "2147483647"},
         {"--speed", "0"},       {"--speed", "1001"},
         {"--speed", "1.5"},     {"--speed"},
+        {"-verbose"},           {"--v"},
     };
     for (const auto& args : cases) {
         std::string error;
@@ -94,7 +99,7 @@ TEST(Options, HelpPrintsEveryOptionOnALineOfItsOwnAndSucceeds) {
     EXPECT_EQ(WEXITSTATUS(status), 0) << text;
     for (const char* option :
          {"--headless", "--size WxH", "--assets DIR", "--store FILE", "--script FILE",
-          "--trace FILE|-", "--fps N", "--speed N", "--help"}) {
+          "--trace FILE|-", "--fps N", "--speed N", "--verbose, -v", "--help"}) {
         int lines = 0;
         std::istringstream in(text);
         for (std::string line; std::getline(in, line);)

@@ -6,6 +6,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -293,6 +294,21 @@ TEST(RunnerExecutable, RefusesAScriptOrAssetFolderOfTheWrongKindBeforeAnythingRu
         for (const std::string& line : readLines(trace))
             EXPECT_NE(line.find("\"ev\":\"error\""), std::string::npos) << "nothing ran: " << line;
         EXPECT_FALSE(std::filesystem::exists(store));
+    }
+}
+
+TEST(RunnerExecutable, VerboseSendsDebugLinesToStderrToo) {
+    const std::string script = writeTemp("tap.txt", "wait 2.5\ntap 100 700\nwait 0.1\n");
+    for (const std::string option : {"", "-v"}) {
+        SCOPED_TRACE(option);
+        const std::string said = script + option + ".stderr";
+        ASSERT_EQ(runExe("--headless " + option + " --store \"" + TempStorePath() +
+                         "\" --script \"" + script + "\" 2>\"" + said + "\""),
+                  0);
+        const std::vector<std::string> lines = readLines(said);
+        const bool tapSaid =
+            std::find(lines.begin(), lines.end(), "x==>100.000000,y==>68.000000") != lines.end();
+        EXPECT_EQ(tapSaid, option == "-v");
     }
 }
 

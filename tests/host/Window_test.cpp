@@ -9,6 +9,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <atomic>
 #include <chrono>
 #include <cstdio>
@@ -275,6 +276,53 @@ TEST(WindowHost, WithoutASoundDeviceSaysSoInOneLine) {
     EXPECT_NE(log[0].find("the game runs silent"), std::string::npos) << log[0];
     std::error_code ec;
     fs::remove_all(dir, ec);
+}
+
+struct Said {
+    std::vector<std::string> stderrLines, trace;
+};
+
+// A tap off the title's button, played in the window with the options.
+Said tapOffTheButton(const std::string& options) {
+    static std::atomic<int> runs = 0;
+    const fs::path dir = fs::temp_directory_path() / ("clueline-said-" + std::to_string(getpid()) +
+                                                      "-" + std::to_string(++runs));
+    fs::create_directories(dir);
+    std::ofstream(dir / "script.txt") << "wait 0.2\ntap 100 700\nwait 0.1\nquit\n";
+    const bool display = std::getenv("DISPLAY") != nullptr;
+    const std::string command = std::string("ASAN_OPTIONS=detect_leaks=0 SDL_AUDIODRIVER=dummy ") +
+                                (display ? "" : "xvfb-run -a ") + CLUELINE_EXE + " " + options +
+                                " --script " + (dir / "script.txt").string() + " --store " +
+                                (dir / "store.txt").string() + " --trace " +
+                                (dir / "trace.jsonl").string() + " 2>" + (dir / "log.txt").string();
+    Said said;
+    if (std::system(command.c_str()) == 0)
+        said = {readLines(dir / "log.txt"), readLines(dir / "trace.jsonl")};
+    std::error_code ec;
+    fs::remove_all(dir, ec);
+    return said;
+}
+
+bool anyHas(const std::vector<std::string>& lines, const std::string& text) {
+    return std::any_of(lines.begin(), lines.end(), [&](const std::string& line) {
+        return line.find(text) != std::string::npos;
+    });
+}
+
+// Every tap once wrote its position to the terminal.
+TEST(WindowHost, DebugLinesGoToTheTraceAndToStderrOnlyWhenVerbose) {
+    if (!std::getenv("DISPLAY") && !onPath("xvfb-run"))
+        GTEST_SKIP() << "no display and no xvfb-run";
+    auto quiet = std::async(std::launch::async, tapOffTheButton, "");
+    auto verbose = std::async(std::launch::async, tapOffTheButton, "-v");
+    const Said q = quiet.get(), v = verbose.get();
+    const std::string tapLine = "x==>100.000000,y==>68.000000";
+    ASSERT_FALSE(q.trace.empty()) << "the quiet run failed";
+    ASSERT_FALSE(v.trace.empty()) << "the verbose run failed";
+    EXPECT_TRUE(anyHas(q.trace, tapLine));
+    EXPECT_TRUE(anyHas(v.trace, tapLine));
+    EXPECT_FALSE(anyHas(q.stderrLines, "x==>"));
+    EXPECT_TRUE(anyHas(v.stderrLines, tapLine));
 }
 
 // Over ssh without X forwarding: SDL would fall back to a driver that shows

@@ -5,7 +5,10 @@ namespace eng {
 void log(const char* fmt, ...) __attribute__((format(printf, 1, 2)));
 // Bad input the engine refused: one line, reported as an error.
 void logError(const char* fmt, ...) __attribute__((format(printf, 1, 2)));
-// Off by default in tests; the desktop host turns it on.
+// Which lines also go to stderr: none by default (tests); errors and debug
+// lines as the host asks (the window shows its errors, debug lines on -v).
+void setLogToStderr(bool errors, bool debug);
+// Both or neither.
 void setLogToStderr(bool on);
 
 }  // namespace eng
