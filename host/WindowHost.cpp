@@ -92,14 +92,17 @@ int runWindow(const RunOptions& options, const std::string& script, std::ostream
     Trace trace = Trace::toStream(out);
     std::vector<ScriptCommand> commands;
     if (!RunSession::prepare(options, script, commands, trace)) return kBadInput;
-    eng::setLogToStderr(true, options.verbose);
     std::string error;
     WindowPresenter window;
     if (!window.open(options.width, options.height, error)) {
         std::cerr << "clueline: " << error << "; --headless runs without a window\n";
         return kBadInput;
     }
+    // The sound device's start says in a line of the log when there is none:
+    // that one is for the person at the window, -v or not.
+    eng::setLogToStderr(true, true);
     eng::SdlPlatform machine;
+    eng::setLogToStderr(true, options.verbose);
     const RunSession session(options, trace,
                              {&machine.images, &machine.text, &machine.audio, &window.renderer()});
     ScriptPlayer player(trace, options.width, options.height, options.fps);
