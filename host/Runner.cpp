@@ -14,6 +14,7 @@ int run(const RunOptions& options, const std::string& script, Trace& trace) {
     eng::setLogToStderr(options.verbose);
     RunSession session(options, trace);
     ScriptPlayer player(trace, options.width, options.height, options.fps);
+    player.takeShot = options.shot;
     player.start(options.startScene);
     player.play(commands);
     return trace.broken() ? kTraceLost : kRunDone;

@@ -22,6 +22,9 @@ constexpr int kMaxSide = eng::Director::kMaxViewSide;
 constexpr int kMaxFps = 1000;
 constexpr int kMaxSpeed = 1000;
 
+// Writes what is on screen as a PNG; false + error text when it cannot.
+using ShotTaker = bool (*)(const std::string& file, std::string& error);
+
 struct RunOptions {
     bool headless = true;
     int width = 1024;
@@ -31,6 +34,9 @@ struct RunOptions {
     int fps = 60;
     int speed = 1;         // the window's game seconds a wall second
     bool verbose = false;  // debug lines to stderr too, not only to the trace
+    // The `shot` command's; null: the run refuses shots. The window side's
+    // TakeShot (Shot.h) where it is linked in, the module's in the executable.
+    ShotTaker shot = nullptr;
     // Tests: when set, the run starts on this scene (entered directly at
     // frame 0) in place of the title. Called after the game state is reset,
     // so it may set globals such as Level and Officer first.

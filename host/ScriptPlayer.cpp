@@ -7,7 +7,6 @@
 #include <cmath>
 
 #include "NodeTree.h"
-#include "Shot.h"
 #include "app/GameApp.h"
 #include "app/NativeStart.h"
 
@@ -181,7 +180,10 @@ void ScriptPlayer::dump() {
 
 void ScriptPlayer::shot(const ScriptCommand& cmd) {
     std::string error;
-    if (!TakeShot(cmd.word, error)) fail(cmd, "shot: " + error);
+    if (!takeShot)
+        fail(cmd, "shot: this run draws nothing");
+    else if (!takeShot(cmd.word, error))
+        fail(cmd, "shot: " + error);
 }
 
 void ScriptPlayer::background(bool enter, const ScriptCommand& cmd) {

@@ -10,6 +10,7 @@
 #include <functional>
 #include <vector>
 
+#include "Runner.h"
 #include "Script.h"
 #include "Trace.h"
 
@@ -35,6 +36,8 @@ public:
     std::function<bool(float dt)> beforeFrame;
     // Called after every frame that ran, e.g. for a window host to present.
     std::function<void()> afterFrame;
+    // Takes the `shot` command's picture; null: shots are refused.
+    ShotTaker takeShot = nullptr;
 
 private:
     void run(const ScriptCommand& cmd);

@@ -8,9 +8,14 @@
 #include <functional>
 #include <iosfwd>
 #include <string>
+#include <string_view>
 #include <utility>
 
 class JsonObject;
+
+// Writes one trace line and flushes it; false when out refuses it, said once
+// on stderr (the run stops).
+bool WriteTraceLine(std::ostream& out, std::string_view line);
 
 class Trace : public eng::EngineObserver, public eng::HostServices {
 public:

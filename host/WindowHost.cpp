@@ -13,6 +13,7 @@
 #include "RunSession.h"
 #include "Script.h"
 #include "ScriptPlayer.h"
+#include "Shot.h"
 #include "StepClock.h"
 #include "Trace.h"
 #include "WindowPresenter.h"
@@ -88,8 +89,7 @@ void playInteractively(ScriptPlayer& player, WindowPresenter& window, int fps) {
 
 }  // namespace
 
-int runWindow(const RunOptions& options, const std::string& script, std::ostream* out) {
-    Trace trace = Trace::toStream(out);
+int runWindow(const RunOptions& options, const std::string& script, Trace& trace) {
     std::vector<ScriptCommand> commands;
     if (!RunSession::prepare(options, script, commands, trace)) return kBadInput;
     std::string error;
@@ -106,6 +106,7 @@ int runWindow(const RunOptions& options, const std::string& script, std::ostream
     const RunSession session(options, trace,
                              {&machine.images, &machine.text, &machine.audio, &window.renderer()});
     ScriptPlayer player(trace, options.width, options.height, options.fps);
+    player.takeShot = TakeShot;
     WindowFrames frames(window, options.fps, options.speed);
     player.beforeFrame = [&frames](float dt) { return frames.before(dt); };
     player.afterFrame = [&frames] { frames.after(); };

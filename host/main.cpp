@@ -12,7 +12,7 @@
 #include "Options.h"
 #include "Runner.h"
 #include "Script.h"
-#include "WindowHost.h"
+#include "WindowLoader.h"
 
 namespace {
 
@@ -102,6 +102,8 @@ int main(int argc, char** argv) {
         if (!traceFile) return refuse("cannot write trace \"" + options->tracePath + "\"");
         trace = &traceFile;
     }
-    if (!options->run.headless) return runWindow(options->run, script, trace);
-    return runScript(options->run, script, trace);
+    if (!options->run.headless) return OpenWindow(options->run, script, trace);
+    RunOptions run = options->run;
+    run.shot = ShotThroughModule;
+    return runScript(run, script, trace);
 }

@@ -13,6 +13,7 @@ LiveRun::LiveRun(const RunOptions& options)
       session_(std::make_unique<RunSession>(options_, *trace_)),
       player_(
           std::make_unique<ScriptPlayer>(*trace_, options_.width, options_.height, options_.fps)) {
+    player_->takeShot = options_.shot;
     player_->start(options_.startScene);
 }
 
