@@ -134,21 +134,34 @@ TEST(WindowHost, ScriptedRunInAWindowTakesAShotAndWritesTheTrace) {
     fs::remove_all(dir, ec);
 }
 
+// A folder of its own for one window run, and the command that plays the
+// script there in the window (under Xvfb when there is no display).
+struct WindowRun {
+    fs::path dir;
+    std::string command;
+};
+
+WindowRun windowRun(const std::string& script, const std::string& options) {
+    static std::atomic<int> runs = 0;
+    WindowRun run;
+    run.dir = fs::temp_directory_path() /
+              ("clueline-run-" + std::to_string(getpid()) + "-" + std::to_string(++runs));
+    fs::create_directories(run.dir);
+    std::ofstream(run.dir / "script.txt") << script;
+    const bool display = std::getenv("DISPLAY") != nullptr;
+    run.command = std::string("ASAN_OPTIONS=detect_leaks=0 SDL_AUDIODRIVER=dummy ") +
+                  (display ? "" : "xvfb-run -a ") + CLUELINE_EXE + " " + options + " --script " +
+                  (run.dir / "script.txt").string() + " --store " +
+                  (run.dir / "store.txt").string();
+    return run;
+}
+
 // Wall seconds between the two dumps of "dump, wait 2, dump" played in the
 // window, read from the trace as the window writes it; -1 when the run fails.
 double wallSecondsOfTwoGameSeconds(const std::string& options) {
-    static std::atomic<int> runs = 0;
-    const fs::path dir = fs::temp_directory_path() / ("clueline-clock-" + std::to_string(getpid()) +
-                                                      "-" + std::to_string(++runs));
-    fs::create_directories(dir);
-    std::ofstream(dir / "script.txt") << "dump\nwait 2\ndump\nquit\n";
-    const bool display = std::getenv("DISPLAY") != nullptr;
-    const std::string command = std::string("ASAN_OPTIONS=detect_leaks=0 SDL_AUDIODRIVER=dummy ") +
-                                (display ? "" : "xvfb-run -a ") + CLUELINE_EXE +
-                                " --size 320x240 " + options + " --script " +
-                                (dir / "script.txt").string() + " --store " +
-                                (dir / "store.txt").string() + " --trace - 2>/dev/null";
-    FILE* out = popen(command.c_str(), "r");
+    const WindowRun run =
+        windowRun("dump\nwait 2\ndump\nquit\n", "--size 320x240 " + options + " --trace -");
+    FILE* out = popen((run.command + " 2>/dev/null").c_str(), "r");
     std::vector<std::chrono::steady_clock::time_point> dumps;
     char buffer[4096];
     bool lineStart = true;
@@ -159,7 +172,7 @@ double wallSecondsOfTwoGameSeconds(const std::string& options) {
     }
     const int status = out ? pclose(out) : -1;
     std::error_code ec;
-    fs::remove_all(dir, ec);
+    fs::remove_all(run.dir, ec);
     if (status != 0 || dumps.size() != 2) return -1;
     return std::chrono::duration<double>(dumps[1] - dumps[0]).count();
 }
@@ -224,22 +237,14 @@ struct Said {
 
 // A tap off the title's button, played in the window with the options.
 Said tapOffTheButton(const std::string& options) {
-    static std::atomic<int> runs = 0;
-    const fs::path dir = fs::temp_directory_path() / ("clueline-said-" + std::to_string(getpid()) +
-                                                      "-" + std::to_string(++runs));
-    fs::create_directories(dir);
-    std::ofstream(dir / "script.txt") << "wait 0.2\ntap 100 700\nwait 0.1\nquit\n";
-    const bool display = std::getenv("DISPLAY") != nullptr;
-    const std::string command = std::string("ASAN_OPTIONS=detect_leaks=0 SDL_AUDIODRIVER=dummy ") +
-                                (display ? "" : "xvfb-run -a ") + CLUELINE_EXE + " " + options +
-                                " --script " + (dir / "script.txt").string() + " --store " +
-                                (dir / "store.txt").string() + " --trace " +
-                                (dir / "trace.jsonl").string() + " 2>" + (dir / "log.txt").string();
+    const WindowRun run = windowRun("wait 0.2\ntap 100 700\nwait 0.1\nquit\n", options);
+    const fs::path log = run.dir / "log.txt", trace = run.dir / "trace.jsonl";
     Said said;
-    if (std::system(command.c_str()) == 0)
-        said = {readLines(dir / "log.txt"), readLines(dir / "trace.jsonl")};
+    if (std::system((run.command + " --trace " + trace.string() + " 2>" + log.string()).c_str()) ==
+        0)
+        said = {readLines(log), readLines(trace)};
     std::error_code ec;
-    fs::remove_all(dir, ec);
+    fs::remove_all(run.dir, ec);
     return said;
 }
 
