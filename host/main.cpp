@@ -40,8 +40,8 @@ std::string storeProblem(const Options& o) {
     return {};
 }
 
-// The script: a regular file (a folder or a pipe is none), read to one byte
-// past the script's cap so that the parser names the line that goes over.
+// The script: a regular file (a folder or a pipe is none), read until past
+// the script's cap, so that the parser names the line that goes over.
 bool readScript(const std::string& path, std::string& out, std::string& error) {
     const int fd = open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
     struct stat st;
@@ -55,17 +55,16 @@ bool readScript(const std::string& path, std::string& out, std::string& error) {
         error = "not a regular file";
         return false;
     }
-    out.resize(Script::kMostBytes + 1);
-    size_t got = 0;
+    out.clear();
+    char chunk[64 * 1024];
     ssize_t n = 0;
-    while (got < out.size() && (n = read(fd, out.data() + got, out.size() - got)) != 0) {
+    while (out.size() <= Script::kMostBytes && (n = read(fd, chunk, sizeof chunk)) != 0) {
         if (n < 0 && errno == EINTR) continue;
         if (n < 0) break;
-        got += size_t(n);
+        out.append(chunk, size_t(n));
     }
     if (n < 0) error = std::strerror(errno);
     close(fd);
-    out.resize(got);
     return n >= 0;
 }
 

@@ -268,6 +268,9 @@ TEST(RunnerExecutable, RefusesAScriptOrAssetFolderOfTheWrongKindBeforeAnythingRu
     ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
     const std::string script = writeTemp("play.txt", "wait 1\ntap-node play.png\nwait 1\n");
     const std::string longLine = writeTemp("long-line.txt", "wait 1\n" + std::string(70000, 'x'));
+    // A gigabyte of one word, on no disk: read whole once, it took 33 s.
+    const std::string huge = writeTemp("huge.txt", "");
+    std::filesystem::resize_file(huge, 1 << 30);
     const struct {
         std::string options, says;
     } cases[] = {
@@ -275,6 +278,7 @@ TEST(RunnerExecutable, RefusesAScriptOrAssetFolderOfTheWrongKindBeforeAnythingRu
         {"--script \"" + fifo + "\"", "not a regular file"},
         {"--script \"" + folder + "/none.txt\"", "cannot read script"},
         {"--script \"" + longLine + "\"", "line 2: longer than 65536 bytes"},
+        {"--script \"" + huge + "\"", "line 1: the script goes past 16777216 bytes"},
         {"--script \"" + script + "\" --assets \"" + folder + "/none\"", "not found"},
         {"--script \"" + script + "\" --assets \"" + script + "\"", "not a folder"},
     };
