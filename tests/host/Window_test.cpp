@@ -270,6 +270,24 @@ TEST(WindowHost, DebugLinesGoToTheTraceAndToStderrOnlyWhenVerbose) {
     EXPECT_TRUE(anyHas(v.stderrLines, tapLine));
 }
 
+// The window's trace crosses into the window module and back: a full disk
+// there stops the run too.
+TEST(WindowHost, ATraceThatCannotBeWrittenEndsTheWindowRunWithAMessage) {
+    if (!std::getenv("DISPLAY") && !onPath("xvfb-run"))
+        GTEST_SKIP() << "no display and no xvfb-run";
+    if (!std::ifstream("/dev/full")) GTEST_SKIP() << "no /dev/full";
+    const WindowRun run = windowRun("wait 30\nquit\n", "--trace /dev/full");
+    const fs::path log = run.dir / "log.txt";
+    const auto started = std::chrono::steady_clock::now();
+    const int status = std::system((run.command + " 2>" + log.string()).c_str());
+    EXPECT_LT(std::chrono::steady_clock::now() - started, std::chrono::seconds(15));
+    ASSERT_TRUE(WIFEXITED(status));
+    EXPECT_EQ(WEXITSTATUS(status), 1);
+    EXPECT_TRUE(anyHas(readLines(log), "cannot write the trace"));
+    std::error_code ec;
+    fs::remove_all(run.dir, ec);
+}
+
 // Over ssh without X forwarding: SDL would fall back to a driver that shows
 // nothing and the game would run unseen. The host says so and stops instead.
 TEST(WindowHost, WithoutADisplaySaysSoInOneLineAndExitsWithStatus2) {
