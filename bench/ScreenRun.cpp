@@ -20,7 +20,7 @@ ScreenRun::ScreenRun(const BenchScreen& screen, int width, int height, bool draw
     options_.store = "/tmp/clueline_bench_" + std::to_string(getpid()) + ".store";
     options_.startScene = screen.start;
     std::vector<ScriptCommand> commands;
-    if (!Script::parse(screen.script(width, height), commands, error_)) return;
+    if (!Script::parse(screen.script(width, height), options_.fps, commands, error_)) return;
     if (drawn && !offscreen_.open(width, height, error_)) return;
     RunBackends backends{&images_, &text_, nullptr, drawn ? &offscreen_.renderer() : nullptr};
     if (!drawn) backends = {};

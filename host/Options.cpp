@@ -34,8 +34,13 @@ std::optional<Options> Options::parse(const std::vector<std::string>& args, std:
             o.help = true;
             return o;
         }
+        if (name == "--verbose" || name == "-v") {
+            o.run.verbose = true;
+            continue;
+        }
         const bool takesValue = name == "--size" || name == "--assets" || name == "--store" ||
-                                name == "--script" || name == "--trace" || name == "--fps";
+                                name == "--script" || name == "--trace" || name == "--fps" ||
+                                name == "--speed";
         if (!takesValue) {
             error = "unknown option \"" + name + "\"";
             return std::nullopt;
@@ -53,6 +58,11 @@ std::optional<Options> Options::parse(const std::vector<std::string>& args, std:
         if (name == "--fps" && !parseCount(value, kMaxFps, o.run.fps)) {
             error = "--fps wants a whole number from 1 to " + std::to_string(kMaxFps) + ", got \"" +
                     value + "\"";
+            return std::nullopt;
+        }
+        if (name == "--speed" && !parseCount(value, kMaxSpeed, o.run.speed)) {
+            error = "--speed wants a whole number from 1 to " + std::to_string(kMaxSpeed) +
+                    ", got \"" + value + "\"";
             return std::nullopt;
         }
         if (value.empty()) {
@@ -77,7 +87,14 @@ const char* Usage() {
            "  --script FILE   a script to play first\n"
            "  --trace FILE|-  write the JSON Lines trace to FILE (- for standard output)\n"
            "  --fps N         frames a second (default 60)\n"
+           "  --speed N       the window plays N game seconds a wall second (default 1; for "
+           "tests)\n"
+           "  --verbose, -v   debug lines to stderr too (always in the trace)\n"
            "  --help          print this and exit\n";
+}
+
+std::string StorePath(const RunOptions& options) {
+    return options.store.empty() ? DefaultStorePath() : options.store;
 }
 
 std::string DefaultStorePath() {

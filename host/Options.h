@@ -1,7 +1,7 @@
 #pragma once
 // The command line of `clueline`:
 //   [--headless] [--size WxH] [--assets DIR] [--store FILE] [--script FILE]
-//   [--trace FILE|-] [--fps N] [--help]
+//   [--trace FILE|-] [--fps N] [--speed N] [--verbose|-v] [--help]
 #include <optional>
 #include <string>
 #include <vector>
@@ -25,3 +25,5 @@ const char* Usage();
 // $XDG_DATA_HOME/clueline/settings.txt, else ~/.local/share/clueline/settings.txt,
 // else "clueline-settings.txt" in the working folder.
 std::string DefaultStorePath();
+// The run's store: the one given, else the default.
+std::string StorePath(const RunOptions& options);

@@ -6,17 +6,13 @@
 #include <engine/Observer.h>
 #include <engine/Settings.h>
 
+#include <filesystem>
 #include <iostream>
 
 #include "Options.h"
 #include "shell/GameState.h"
 
 namespace {
-
-// The store makes its folder at the first write, not here.
-std::string storePath(const RunOptions& options) {
-    return options.store.empty() ? DefaultStorePath() : options.store;
-}
 
 std::string checkOptions(const RunOptions& o) {
     if (o.width <= 0 || o.height <= 0 || o.width > kMaxSide || o.height > kMaxSide) {
@@ -26,6 +22,13 @@ std::string checkOptions(const RunOptions& o) {
     if (o.fps <= 0 || o.fps > kMaxFps)
         return "fps " + std::to_string(o.fps) + " refused: must be from 1 to " +
                std::to_string(kMaxFps);
+    if (o.speed <= 0 || o.speed > kMaxSpeed)
+        return "speed " + std::to_string(o.speed) + " refused: must be from 1 to " +
+               std::to_string(kMaxSpeed);
+    std::error_code ec;
+    if (!std::filesystem::is_directory(o.assets, ec))
+        return "asset folder \"" + o.assets + "\" refused: " +
+               (std::filesystem::exists(o.assets, ec) ? "not a folder" : "not found");
     return {};
 }
 
@@ -39,7 +42,7 @@ T* orDefault(T* given, T* fallback) {
 bool RunSession::prepare(const RunOptions& options, const std::string& script,
                          std::vector<ScriptCommand>& commands, Trace& trace) {
     std::string error = checkOptions(options);
-    if (error.empty() && Script::parse(script, commands, error)) return true;
+    if (error.empty() && Script::parse(script, options.fps, commands, error)) return true;
     trace.error(error);
     std::cerr << "clueline: " << error << "\n";
     return false;
@@ -59,7 +62,8 @@ RunSession::RunSession(const RunOptions& options, Trace& trace, const RunBackend
     p.host = &trace;
     eng::setObserver(&trace);
     eng::setAlertsToStderr(true);  // a store problem reaches the terminal headless too
-    eng::Settings::instance().open(storePath(options));
+    // The store makes its folder at the first write, not here.
+    eng::Settings::instance().open(StorePath(options));
 }
 
 RunSession::~RunSession() {

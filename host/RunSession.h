@@ -24,9 +24,10 @@ struct RunBackends {
 
 class RunSession {
 public:
-    // Checks the options (window sides and fps above zero) and parses the
-    // whole script. false: the run must not start (exit 2); the reason is
-    // written to the trace and to stderr (a run without a trace is not silent).
+    // Checks the options (window sides, fps and speed within their limits,
+    // the asset folder a folder) and parses the whole script. false: the run
+    // must not start (exit 2); the reason is written to the trace and to
+    // stderr (a run without a trace is not silent).
     static bool prepare(const RunOptions& options, const std::string& script,
                         std::vector<ScriptCommand>& commands, Trace& trace);
 

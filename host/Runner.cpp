@@ -1,6 +1,6 @@
 #include "Runner.h"
 
-#include <ostream>
+#include <engine/Log.h>
 
 #include "RunSession.h"
 #include "ScriptPlayer.h"
@@ -8,30 +8,28 @@
 
 namespace {
 
-constexpr int kBadInput = 2;
-
-int run(const RunOptions& options, const std::string& script, const Trace::Sink& sink) {
-    Trace trace(sink);
+int run(const RunOptions& options, const std::string& script, Trace& trace) {
     std::vector<ScriptCommand> commands;
     if (!RunSession::prepare(options, script, commands, trace)) return kBadInput;
+    eng::setLogToStderr(options.verbose);
     RunSession session(options, trace);
     ScriptPlayer player(trace, options.width, options.height, options.fps);
+    player.takeShot = options.shot;
     player.start(options.startScene);
     player.play(commands);
-    return 0;
+    return trace.broken() ? kTraceLost : kRunDone;
 }
 
 }  // namespace
 
 RunResult runScript(const RunOptions& options, const std::string& script) {
     RunResult result;
-    result.exitStatus =
-        run(options, script, [&result](const std::string& line) { result.trace.push_back(line); });
+    Trace trace([&result](const std::string& line) { result.trace.push_back(line); });
+    result.exitStatus = run(options, script, trace);
     return result;
 }
 
-int runScript(const RunOptions& options, const std::string& script, std::ostream& out) {
-    return run(options, script, [&out](const std::string& line) {
-        out << line << '\n' << std::flush;
-    });
+int runScript(const RunOptions& options, const std::string& script, std::ostream* out) {
+    Trace trace = Trace::toStream(out);
+    return run(options, script, trace);
 }

@@ -1,9 +1,9 @@
 #include "Script.h"
 
+#include <algorithm>
 #include <array>
 #include <charconv>
 #include <cmath>
-#include <sstream>
 #include <string_view>
 
 namespace {
@@ -136,8 +136,9 @@ bool parseCommand(const std::vector<std::string>& words, ScriptCommand& cmd, std
     return ok;
 }
 
-// What a whole script may ask for: a day of game time in waits and frame
-// steps, a million drag and pinch steps. Beyond is no test, only endless work.
+// What a whole script may ask for: a day of game time in the frames of all
+// its commands, a million drag and pinch steps. Beyond is no test, only
+// endless work.
 constexpr double kMostGameTime = 86400;  // seconds
 constexpr double kMostSteps = 1e6;
 
@@ -146,14 +147,32 @@ struct Totals {
     double steps = 0;
 };
 
+// The game seconds of the frames the command runs, as the player runs them.
+double gameTimeOf(const ScriptCommand& cmd, int fps) {
+    const double frame = 1.0 / fps;
+    switch (cmd.kind) {
+        case CommandKind::Wait:
+            return cmd.args[0];
+        case CommandKind::Frame:
+            return cmd.args.empty() ? frame : cmd.args[0];
+        case CommandKind::Tap:
+        case CommandKind::TapNode:
+            return 2 * frame;
+        case CommandKind::Drag:
+        case CommandKind::Pinch:
+            return (Script::steps(cmd) + 2) * frame;
+        default:
+            return 0;
+    }
+}
+
 // Adds the command's work; false + error when a total goes over its cap.
-bool addToTotals(const ScriptCommand& cmd, Totals& totals, std::string& error) {
-    const bool timed = cmd.kind == CommandKind::Wait || cmd.kind == CommandKind::Frame;
+bool addToTotals(const ScriptCommand& cmd, int fps, Totals& totals, std::string& error) {
     const bool stepped = cmd.kind == CommandKind::Drag || cmd.kind == CommandKind::Pinch;
-    if (timed && !cmd.args.empty()) totals.gameTime += cmd.args[0];
-    if (stepped) totals.steps += cmd.args.size() > 4 ? cmd.args[4] : 0;
+    totals.gameTime += gameTimeOf(cmd, fps);
+    if (stepped && cmd.args.size() > 4) totals.steps += cmd.args[4];
     if (totals.gameTime > kMostGameTime) {
-        error = "the script's waits and frames add up to more than a day of game time (86400 s)";
+        error = "the script's frames add up to more than a day of game time (86400 s)";
         return false;
     }
     if (totals.steps > kMostSteps) {
@@ -163,22 +182,38 @@ bool addToTotals(const ScriptCommand& cmd, Totals& totals, std::string& error) {
     return true;
 }
 
+// A line too long to be a command, or the one that takes the script past its
+// size (its bytes, newline included, end at end); "" when neither.
+std::string sizeProblem(std::string_view line, size_t end) {
+    if (end > Script::kMostBytes)
+        return "the script goes past " + std::to_string(Script::kMostBytes) + " bytes";
+    if (line.size() > Script::kMostLineBytes)
+        return "longer than " + std::to_string(Script::kMostLineBytes) + " bytes";
+    return {};
+}
+
 }  // namespace
 
-bool Script::parse(const std::string& text, std::vector<ScriptCommand>& commands,
+int Script::steps(const ScriptCommand& cmd) {
+    return cmd.args.size() > 4 ? int(cmd.args[4]) : kDefaultSteps;
+}
+
+bool Script::parse(const std::string& text, int fps, std::vector<ScriptCommand>& commands,
                    std::string& error) {
     commands.clear();
-    std::istringstream in(text);
-    std::string line;
     Totals totals;
-    for (int number = 1; std::getline(in, line); ++number) {
+    size_t start = 0;
+    for (int number = 1; start < text.size(); ++number) {
+        const size_t end = std::min(text.find('\n', start), text.size());
+        const std::string_view line(text.data() + start, end - start);
+        start = end + 1;
         std::vector<std::string> words;
-        std::string problem;
+        std::string problem = sizeProblem(line, std::min(start, text.size()));
         ScriptCommand cmd;
         cmd.line = number;
-        const bool ok = splitWords(line, words, problem) &&
-                        (words.empty() ||
-                         (parseCommand(words, cmd, problem) && addToTotals(cmd, totals, problem)));
+        const bool ok = problem.empty() && splitWords(line, words, problem) &&
+                        (words.empty() || (parseCommand(words, cmd, problem) &&
+                                           addToTotals(cmd, fps, totals, problem)));
         if (!ok) {
             error = "line " + std::to_string(number) + ": " + problem;
             commands.clear();

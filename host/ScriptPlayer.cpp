@@ -7,13 +7,10 @@
 #include <cmath>
 
 #include "NodeTree.h"
-#include "Shot.h"
 #include "app/GameApp.h"
 #include "app/NativeStart.h"
 
 namespace {
-
-constexpr int kDefaultSteps = 10;
 
 eng::Director& director() {
     return eng::Director::instance();
@@ -21,10 +18,6 @@ eng::Director& director() {
 
 eng::Vec2 point(const std::vector<double>& args, size_t at) {
     return {float(args[at]), float(args[at + 1])};
-}
-
-int stepsArg(const std::vector<double>& args, size_t at) {
-    return args.size() > at ? int(args[at]) : kDefaultSteps;
 }
 
 }  // namespace
@@ -45,7 +38,7 @@ void ScriptPlayer::start(const std::function<eng::Scene*()>& startScene) {
 }
 
 bool ScriptPlayer::finished() const {
-    return quit_ || director().hasEnded();
+    return quit_ || director().hasEnded() || trace_.broken();
 }
 
 void ScriptPlayer::play(const std::vector<ScriptCommand>& commands) {
@@ -57,11 +50,13 @@ void ScriptPlayer::play(const std::vector<ScriptCommand>& commands) {
 
 void ScriptPlayer::runFrame(float dt) {
     if (director().hasEnded()) return;
+    const bool drawn = !beforeFrame || beforeFrame(dt);
+    if (director().hasEnded()) return;
     t_ += double(dt);
     if (director().isAnimating()) {
         ++frame_;
         trace_.setClock(t_, frame_);
-        director().mainLoop(dt);
+        director().mainLoop(dt, drawn);
         if (afterFrame) afterFrame();
     } else {
         trace_.setClock(t_, frame_);
@@ -93,10 +88,10 @@ void ScriptPlayer::run(const ScriptCommand& cmd) {
             tap(point(a, 0));
             break;
         case CommandKind::Drag:
-            drag(point(a, 0), point(a, 2), stepsArg(a, 4));
+            drag(point(a, 0), point(a, 2), Script::steps(cmd));
             break;
         case CommandKind::Pinch:
-            pinch(point(a, 0), float(a[2]), float(a[3]), stepsArg(a, 4));
+            pinch(point(a, 0), float(a[2]), float(a[3]), Script::steps(cmd));
             break;
         case CommandKind::TapNode:
             tapNode(cmd);
@@ -127,7 +122,7 @@ void ScriptPlayer::run(const ScriptCommand& cmd) {
 
 void ScriptPlayer::wait(double seconds) {
     const long long frames = std::llround(seconds * fps_);
-    for (long long i = 0; i < frames && !director().hasEnded(); ++i) runFrame(frameDt_);
+    for (long long i = 0; i < frames && !finished(); ++i) runFrame(frameDt_);
 }
 
 void ScriptPlayer::touch(eng::TouchPhase phase, int id, eng::Vec2 view) {
@@ -185,7 +180,10 @@ void ScriptPlayer::dump() {
 
 void ScriptPlayer::shot(const ScriptCommand& cmd) {
     std::string error;
-    if (!TakeShot(cmd.word, error)) fail(cmd, "shot: " + error);
+    if (!takeShot)
+        fail(cmd, "shot: this run draws nothing");
+    else if (!takeShot(cmd.word, error))
+        fail(cmd, "shot: " + error);
 }
 
 void ScriptPlayer::background(bool enter, const ScriptCommand& cmd) {

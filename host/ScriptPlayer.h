@@ -10,6 +10,7 @@
 #include <functional>
 #include <vector>
 
+#include "Runner.h"
 #include "Script.h"
 #include "Trace.h"
 
@@ -21,16 +22,22 @@ public:
     // startScene the view and the application are set up as the start-up
     // does, and that scene runs directly in place of the title.
     void start(const std::function<eng::Scene*()>& startScene = nullptr);
-    // Runs the commands in order until `quit` or until the game ends the
-    // director.
+    // Runs the commands in order until `quit`, until the game ends the
+    // director or until the trace can take no more.
     void play(const std::vector<ScriptCommand>& commands);
     // One frame of dt seconds (no frame while the animation is stopped: the
     // time still passes).
     void runFrame(float dt);
     bool finished() const;
 
+    // Called before every frame, also one that the stopped animation skips:
+    // a window host waits there until the frame's time has come. Returns
+    // whether the frame is drawn. None: every frame runs at once and draws.
+    std::function<bool(float dt)> beforeFrame;
     // Called after every frame that ran, e.g. for a window host to present.
     std::function<void()> afterFrame;
+    // Takes the `shot` command's picture; null: shots are refused.
+    ShotTaker takeShot = nullptr;
 
 private:
     void run(const ScriptCommand& cmd);

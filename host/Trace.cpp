@@ -1,8 +1,27 @@
 #include "Trace.h"
 
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
+#include <iostream>
 
 #include "JsonObject.h"
+
+bool WriteTraceLine(std::ostream& out, std::string_view line) {
+    if (!out) return false;
+    out << line << '\n' << std::flush;
+    if (!out)
+        std::cerr << "clueline: cannot write the trace: " << std::strerror(errno)
+                  << "; the run stops\n";
+    return bool(out);
+}
+
+Trace Trace::toStream(std::ostream* out) {
+    auto write = [out](const std::string& line) {
+        if (out) WriteTraceLine(*out, line);
+    };
+    return Trace(write, [out] { return out && !*out; });
+}
 
 JsonObject Trace::line(const char* ev) const {
     char t[32];

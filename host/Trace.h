@@ -6,15 +6,27 @@
 #include <engine/Platform.h>
 
 #include <functional>
+#include <iosfwd>
 #include <string>
+#include <string_view>
 #include <utility>
 
 class JsonObject;
 
+// Writes one trace line and flushes it; false when out refuses it, said once
+// on stderr (the run stops).
+bool WriteTraceLine(std::ostream& out, std::string_view line);
+
 class Trace : public eng::EngineObserver, public eng::HostServices {
 public:
     using Sink = std::function<void(const std::string& line)>;
-    explicit Trace(Sink sink) : sink_(std::move(sink)) {}
+    // broken: true once the sink can take no more lines (the run stops).
+    explicit Trace(Sink sink, std::function<bool()> broken = nullptr)
+        : sink_(std::move(sink)), broken_(std::move(broken)) {}
+    // Each line written to out and flushed as it comes (null: nowhere). The
+    // first line that cannot be written breaks the trace, said on stderr.
+    static Trace toStream(std::ostream* out);
+    bool broken() const { return broken_ && broken_(); }
 
     // The stamp of every following line.
     void setClock(double t, long frame) { t_ = t, frame_ = frame; }
@@ -40,6 +52,7 @@ private:
     JsonObject line(const char* ev) const;
     void write(const JsonObject& o);
     Sink sink_;
+    std::function<bool()> broken_;
     double t_ = 0;
     long frame_ = 0;
 };

@@ -1,18 +1,14 @@
-// The executable's window and shot: both live in the window module, loaded
-// from beside the executable the first time either is asked for.
+#include "WindowLoader.h"
+
 #include <dlfcn.h>
 
 #include <filesystem>
 #include <iostream>
-#include <string>
 
-#include "Runner.h"
-#include "Shot.h"
-#include "WindowHost.h"
+#include "Trace.h"
+#include "WindowModule.h"
 
 namespace {
-
-constexpr int kBadInput = 2;
 
 // Null + the reason when the module cannot be loaded (asked once per run).
 void* windowModule(std::string& error) {
@@ -38,21 +34,38 @@ Fn entry(const char* name, std::string& error) {
     return fn;
 }
 
-}  // namespace
-
-bool TakeShot(const std::string& file, std::string& error) {
-    using Shot = bool (*)(const std::string&, std::string&);
-    const Shot shot = entry<Shot>("clueline_take_shot", error);
-    return shot && shot(file, error);
+int writeTrace(void* out, const char* line, size_t size) {
+    return WriteTraceLine(*static_cast<std::ostream*>(out), std::string_view(line, size));
 }
 
-int runWindow(const RunOptions& options, const std::string& script, std::ostream* trace) {
-    using Window = int (*)(const RunOptions&, const std::string&, std::ostream*);
+}  // namespace
+
+bool ShotThroughModule(const std::string& file, std::string& error) {
+    const auto shot = entry<CluelineTakeShot>("clueline_take_shot", error);
+    if (!shot) return false;
+    char reason[1024] = "";
+    if (shot(file.c_str(), reason, sizeof reason)) return true;
+    error = reason;
+    return false;
+}
+
+int OpenWindow(const RunOptions& options, const std::string& script, std::ostream* trace) {
     std::string error;
-    const Window window = entry<Window>("clueline_run_window", error);
+    const auto window = entry<CluelineRunWindow>("clueline_run_window", error);
     if (!window) {
         std::cerr << "clueline: " << error << "\n";
         return kBadInput;
     }
-    return window(options, script, trace);
+    const CluelineWindowRun run{options.width,
+                                options.height,
+                                options.fps,
+                                options.speed,
+                                options.verbose,
+                                options.assets.c_str(),
+                                options.store.c_str(),
+                                script.data(),
+                                script.size(),
+                                trace ? writeTrace : nullptr,
+                                trace};
+    return window(&run);
 }

@@ -31,13 +31,16 @@ bool WindowPresenter::open(int width, int height, std::string& error) {
     return true;
 }
 
-void WindowPresenter::frameDrawn() {
+void WindowPresenter::present() {
     window_.present();
+}
+
+void WindowPresenter::takeEvents() {
     window_.pumpEvents(*this, interactive_);
 }
 
-void WindowPresenter::idle(int waitMs) {
-    window_.pumpEvents(*this, interactive_, waitMs);
+void WindowPresenter::waitForEvents(int waitMs) {
+    window_.waitEvents(*this, interactive_, waitMs);
 }
 
 bool WindowPresenter::shot(const std::string& file, std::string& error) {

@@ -19,12 +19,13 @@ public:
     // The open window, for screenshots; null when none.
     static WindowPresenter* active();
 
-    // After each frame the engine drew: show it and take the window's events
-    // (while a script plays only a close request counts).
-    void frameDrawn();
-    // Between frames while nothing is drawn (the game in the background):
-    // waits up to waitMs for events.
-    void idle(int waitMs);
+    // Shows the frame the engine drew.
+    void present();
+    // Once a frame, before its first step: the window's events (while a
+    // script plays only a close request counts).
+    void takeEvents();
+    // While waiting for the next frame's time: events for up to waitMs.
+    void waitForEvents(int waitMs);
     void setInteractive(bool on) { interactive_ = on; }
     bool closeWasRequested() const { return closed_; }
 

@@ -204,7 +204,7 @@ void Director::deliverInput() {
 
 // --- frames
 
-void Director::mainLoop(float dt) {
+void Director::mainLoop(float dt, bool draw) {
     if (!animating_ || ended_) return;
     applyPending();
     deliverInput();
@@ -213,7 +213,7 @@ void Director::mainLoop(float dt) {
         actions_.step(dt);
         stepFade(dt);
     }
-    drawScene();
+    if (draw) drawScene();
     AutoreleasePool::instance().drain();
     releasePicturesAfterSwitch();
     ++frames_;

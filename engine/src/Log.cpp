@@ -10,7 +10,8 @@ namespace eng {
 
 namespace {
 
-bool g_toStderr = false;
+bool g_errorsToStderr = false;
+bool g_debugToStderr = false;
 bool g_alertsToStderr = false;
 
 enum class Kind { Log, Error, Alert };
@@ -22,7 +23,7 @@ void emit(Kind kind, const char* fmt, va_list args) {
     char line[kLineMax];
     vsnprintf(line, sizeof line, fmt, args);
     const bool isError = kind != Kind::Log;
-    if (g_toStderr || (kind == Kind::Alert && g_alertsToStderr))
+    if ((isError ? g_errorsToStderr : g_debugToStderr) || (kind == Kind::Alert && g_alertsToStderr))
         fprintf(stderr, "%s%s\n", isError ? "error: " : "", line);
     EngineObserver* o = observer();
     if (!o) return;
@@ -55,8 +56,13 @@ void logAlert(const char* fmt, ...) {
     va_end(args);
 }
 
+void setLogToStderr(bool errors, bool debug) {
+    g_errorsToStderr = errors;
+    g_debugToStderr = debug;
+}
+
 void setLogToStderr(bool on) {
-    g_toStderr = on;
+    setLogToStderr(on, on);
 }
 
 void setAlertsToStderr(bool on) {

@@ -11,7 +11,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     std::vector<ScriptCommand> commands;
     std::string error;
     const std::string text(reinterpret_cast<const char*>(data), size);
-    if (!Script::parse(text, commands, error)) {
+    if (!Script::parse(text, 60, commands, error)) {
         if (!commands.empty() || error.rfind("line ", 0) != 0) std::abort();
         return 0;
     }

@@ -49,7 +49,7 @@ long allocationsAfter(eng::Scene* (*start)(), float warmUp, int frames, bool dra
     player.start(start);
     for (float t = 0; t < warmUp; t += kFrame) player.runFrame(kFrame);
     std::vector<ScriptCommand> commands;
-    if (!Script::parse(script, commands, error)) ADD_FAILURE() << error;
+    if (!Script::parse(script, options.fps, commands, error)) ADD_FAILURE() << error;
     player.play(commands);
     StartCountingAllocations();
     for (int i = 0; i < frames; ++i) player.runFrame(kFrame);

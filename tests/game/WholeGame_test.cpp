@@ -116,12 +116,13 @@ TEST(WholeGame, Level6PartFromTheTitleToTheTitle) {
 }
 
 // The same part played in the window host gives the same game events. At
-// ten frames a second: the window shows each frame for a sixtieth of a
-// second, so the part takes seconds, not minutes.
+// ten frames a second and six times the speed, so the part takes seconds,
+// not minutes.
 TEST(WholeGame, Level6PartPlaysInTheWindowAsHeadless) {
     if (!WindowHostAvailable()) GTEST_SKIP() << "no display and no xvfb-run";
     RunOptions options;
     options.fps = 10;
+    options.speed = 6;
     options.store = storeWithAllLevelsOpen(TempStorePath());
     LiveRun run(options);
     playLevel6Part(run);

@@ -12,21 +12,26 @@ namespace {
 struct GoodLine {
     std::vector<std::string> args;
     bool headless;
-    int width, height, fps;
+    int width, height, fps, speed;
     std::string assets, store, script, trace;
+    bool verbose = false;
 };
 
 TEST(Options, ReadsEveryOptionAndDefaults) {
     const std::string assets = CLUELINE_DEFAULT_ASSETS;
     // clang-format off
     const GoodLine cases[] = {
-        {{}, false, 1024, 768, 60, assets, "", "", ""},
-        {{"--headless"}, true, 1024, 768, 60, assets, "", "", ""},
-        {{"--size", "800x480", "--fps", "30"}, false, 800, 480, 30, assets, "", "", ""},
+        {{}, false, 1024, 768, 60, 1, assets, "", "", ""},
+        {{"--headless"}, true, 1024, 768, 60, 1, assets, "", "", ""},
+        {{"--size", "800x480", "--fps", "30"}, false, 800, 480, 30, 1, assets, "", "", ""},
         {{"--headless", "--assets", "pack", "--store", "s.txt", "--script", "a.txt",
-          "--trace", "-"}, true, 1024, 768, 60, "pack", "s.txt", "a.txt", "-"},
-        {{"--size", "1x1", "--size", "2048x1536"}, false, 2048, 1536, 60, assets, "", "", ""},
-        {{"--size", "8192x8192", "--fps", "1000"}, false, 8192, 8192, 1000, assets, "", "", ""},
+          "--trace", "-"}, true, 1024, 768, 60, 1, "pack", "s.txt", "a.txt", "-"},
+        {{"--size", "1x1", "--size", "2048x1536"}, false, 2048, 1536, 60, 1, assets, "", "", ""},
+        {{"--size", "8192x8192", "--fps", "1000", "--speed", "1000"}, false, 8192, 8192, 1000, 1000,
+          assets, "", "", ""},
+        {{"--speed", "6", "--fps", "10"}, false, 1024, 768, 10, 6, assets, "", "", ""},
+        {{"-v"}, false, 1024, 768, 60, 1, assets, "", "", "", true},
+        {{"--headless", "--verbose"}, true, 1024, 768, 60, 1, assets, "", "", "", true},
     };
     // clang-format on
     for (const GoodLine& c : cases) {
@@ -37,10 +42,12 @@ TEST(Options, ReadsEveryOptionAndDefaults) {
         EXPECT_EQ(o->run.width, c.width);
         EXPECT_EQ(o->run.height, c.height);
         EXPECT_EQ(o->run.fps, c.fps);
+        EXPECT_EQ(o->run.speed, c.speed);
         EXPECT_EQ(o->run.assets, c.assets);
         EXPECT_EQ(o->run.store, c.store);
         EXPECT_EQ(o->scriptPath, c.script);
         EXPECT_EQ(o->tracePath, c.trace);
+        EXPECT_EQ(o->run.verbose, c.verbose);
     }
 }
 
@@ -57,6 +64,9 @@ TEST(Options, RefusesBadCommandLinesWithAMessage) {
         {"script.txt"},         {"--size", "30000x30000"},
         {"--size", "8193x768"}, {"--size", "1024x8193"},
         {"--fps", "1001"},      {"--fps", "2147483647"},
+        {"--speed", "0"},       {"--speed", "1001"},
+        {"--speed", "1.5"},     {"--speed"},
+        {"-verbose"},           {"--v"},
     };
     for (const auto& args : cases) {
         std::string error;
@@ -87,8 +97,9 @@ TEST(Options, HelpPrintsEveryOptionOnALineOfItsOwnAndSucceeds) {
     const int status = pclose(out);
     ASSERT_TRUE(WIFEXITED(status));
     EXPECT_EQ(WEXITSTATUS(status), 0) << text;
-    for (const char* option : {"--headless", "--size WxH", "--assets DIR", "--store FILE",
-                               "--script FILE", "--trace FILE|-", "--fps N", "--help"}) {
+    for (const char* option :
+         {"--headless", "--size WxH", "--assets DIR", "--store FILE", "--script FILE",
+          "--trace FILE|-", "--fps N", "--speed N", "--verbose, -v", "--help"}) {
         int lines = 0;
         std::istringstream in(text);
         for (std::string line; std::getline(in, line);)

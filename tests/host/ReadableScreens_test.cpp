@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "Shot.h"
 #include "support/TraceView.h"
 
 namespace fs = std::filesystem;
@@ -134,6 +135,7 @@ TEST_P(ReadableScreens, HudAndResultLabelsStandOutFromThePackUnderThem) {
     o.width = width;
     o.height = height;
     o.store = TempStorePath();
+    o.shot = TakeShot;
     const TraceView tv(runScript(
         o,
         "wait 2.5\ntap-node play.png\nwait 1.4\ntap-node Level-1.png\nwait 1.4\n"

@@ -2,8 +2,12 @@
 
 #include <engine/Scene.h>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
+#include <unistd.h>
 
+#include <algorithm>
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -56,9 +60,9 @@ TEST(Runner, BadLineRunsNothing) {
 }
 
 // 30000 x 30000 with a shot once took 15 GB before the renderer crashed.
-TEST(Runner, RefusesAWindowOrFrameRateOutsideItsLimits) {
+TEST(Runner, RefusesAWindowFrameRateOrSpeedOutsideItsLimits) {
     struct Case {
-        int w, h, fps;
+        int w, h, fps, speed = 1;
     };
     for (const Case c : {Case{0, 768, 60},
                          {1024, 0, 60},
@@ -66,11 +70,14 @@ TEST(Runner, RefusesAWindowOrFrameRateOutsideItsLimits) {
                          {30000, 30000, 60},
                          {8193, 768, 60},
                          {1024, 768, 1001},
-                         {1024, 768, 0}}) {
+                         {1024, 768, 0},
+                         {1024, 768, 60, 0},
+                         {1024, 768, 60, 1001}}) {
         RunOptions o = freshOptions();
         o.width = c.w;
         o.height = c.h;
         o.fps = c.fps;
+        o.speed = c.speed;
         const RunResult r = runScript(o, "wait 1\nshot big.png\n");
         EXPECT_EQ(r.exitStatus, 2);
         ASSERT_EQ(r.trace.size(), 1u);
@@ -228,6 +235,114 @@ TEST(RunnerExecutable, AStoreProblemIsOneLineOnStderr) {
         ASSERT_EQ(lines.size(), 1u) << (lines.empty() ? "" : lines.back());
         EXPECT_NE(lines[0].find(c.says), std::string::npos) << lines[0];
         EXPECT_NE(lines[0].find(c.store), std::string::npos) << lines[0];
+    }
+}
+
+std::string readFile(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::stringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+// A trace or script that is the store, by its name or through a link: the
+// trace once truncated the store before it was read.
+TEST(RunnerExecutable, RefusesATraceOrScriptThatIsTheStore) {
+    const std::string store = TempStorePath();
+    const std::string kept = "L2=1\nL3=1\n";
+    std::ofstream(store) << kept;
+    const std::string link = store + ".link";
+    ASSERT_EQ(symlink(store.c_str(), link.c_str()), 0);
+    const std::string script = writeTemp("quiet.txt", "wait 0.1\n");
+    const std::string said = store + ".stderr";
+    const std::vector<std::string> cases = {
+        "--trace \"" + store + "\" --script \"" + script + "\"",
+        "--trace \"" + link + "\" --script \"" + script + "\"",
+        "--script \"" + store + "\"",
+        "--script \"" + link + "\"",
+    };
+    for (const std::string& paths : cases) {
+        SCOPED_TRACE(paths);
+        EXPECT_EQ(runExe("--headless --store \"" + link + "\" " + paths + " 2>\"" + said + "\""),
+                  2);
+        EXPECT_EQ(readFile(store), kept);
+        const std::vector<std::string> lines = readLines(said);
+        ASSERT_EQ(lines.size(), 1u);
+        EXPECT_NE(lines[0].find("is the store"), std::string::npos) << lines[0];
+    }
+}
+
+// A full disk once went unnoticed: status 0 and a trace with nothing in it.
+TEST(RunnerExecutable, ATraceThatCannotBeWrittenFailsTheRunWithAMessage) {
+    if (!std::ifstream("/dev/full")) GTEST_SKIP() << "no /dev/full";
+    const std::string script = writeTemp("long.txt", "wait 86000\ndump\n");
+    const std::string said = script + ".stderr";
+    const auto started = std::chrono::steady_clock::now();
+    const int status = runExe("--headless --store \"" + TempStorePath() + "\" --script \"" +
+                              script + "\" --trace /dev/full 2>\"" + said + "\"");
+    EXPECT_NE(status, 0);
+    EXPECT_NE(status, 2) << "the input was good";
+    EXPECT_LT(std::chrono::steady_clock::now() - started, std::chrono::seconds(20))
+        << "the run stops at the first line it cannot write";
+    const std::vector<std::string> lines = readLines(said);
+    ASSERT_EQ(lines.size(), 1u);
+    EXPECT_NE(lines[0].find("cannot write the trace"), std::string::npos) << lines[0];
+}
+
+// A folder once ran as an empty script and a pipe blocked the start for
+// ever; a missing asset folder or a file as one ran a blank game.
+TEST(RunnerExecutable, RefusesAScriptOrAssetFolderOfTheWrongKindBeforeAnythingRuns) {
+    const std::string store = TempStorePath();
+    const std::string folder = store.substr(0, store.rfind('/'));
+    const std::string fifo = folder + "/pipe";
+    ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
+    const std::string script = writeTemp("play.txt", "wait 1\ntap-node play.png\nwait 1\n");
+    const std::string longLine = writeTemp("long-line.txt", "wait 1\n" + std::string(70000, 'x'));
+    // A gigabyte of one word, on no disk: read whole once, it took 33 s.
+    const std::string huge = writeTemp("huge.txt", "");
+    std::filesystem::resize_file(huge, 1 << 30);
+    const struct {
+        std::string options, says;
+    } cases[] = {
+        {"--script \"" + folder + "\"", "not a regular file"},
+        {"--script \"" + fifo + "\"", "not a regular file"},
+        {"--script \"" + folder + "/none.txt\"", "cannot read script"},
+        {"--script \"" + longLine + "\"", "line 2: longer than 65536 bytes"},
+        {"--script \"" + huge + "\"", "line 1: the script goes past 16777216 bytes"},
+        {"--script \"" + script + "\" --assets \"" + folder + "/none\"", "not found"},
+        {"--script \"" + script + "\" --assets \"" + script + "\"", "not a folder"},
+    };
+    const std::string trace = store + ".trace", said = store + ".stderr";
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.options);
+        // A start that blocks on the pipe ends by the timeout: status 124.
+        const int status = std::system(("timeout 20 \"" + std::string(CLUELINE_EXE) +
+                                        "\" --headless --store \"" + store + "\" " + c.options +
+                                        " --trace \"" + trace + "\" 2>\"" + said + "\"")
+                                           .c_str());
+        ASSERT_TRUE(WIFEXITED(status));
+        EXPECT_EQ(WEXITSTATUS(status), 2);
+        const std::vector<std::string> lines = readLines(said);
+        ASSERT_EQ(lines.size(), 1u);
+        EXPECT_NE(lines[0].find(c.says), std::string::npos) << lines[0];
+        for (const std::string& line : readLines(trace))
+            EXPECT_NE(line.find("\"ev\":\"error\""), std::string::npos) << "nothing ran: " << line;
+        EXPECT_FALSE(std::filesystem::exists(store));
+    }
+}
+
+TEST(RunnerExecutable, VerboseSendsDebugLinesToStderrToo) {
+    const std::string script = writeTemp("tap.txt", "wait 2.5\ntap 100 700\nwait 0.1\n");
+    for (const std::string option : {"", "-v"}) {
+        SCOPED_TRACE(option);
+        const std::string said = script + option + ".stderr";
+        ASSERT_EQ(runExe("--headless " + option + " --store \"" + TempStorePath() +
+                         "\" --script \"" + script + "\" 2>\"" + said + "\""),
+                  0);
+        const std::vector<std::string> lines = readLines(said);
+        const bool tapSaid =
+            std::find(lines.begin(), lines.end(), "x==>100.000000,y==>68.000000") != lines.end();
+        EXPECT_EQ(tapSaid, option == "-v");
     }
 }
 

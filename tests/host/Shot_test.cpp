@@ -206,6 +206,7 @@ TEST(ShotRun, ScriptedShotOfTheTitleScreenHasTheWindowSize) {
     RunOptions options;
     options.width = 1280;
     options.height = 720;
+    options.shot = TakeShot;
     options.store =
         (fs::temp_directory_path() / ("clueline-title-store-" + std::to_string(getpid()) + ".txt"))
             .string();

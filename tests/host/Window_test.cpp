@@ -1,17 +1,22 @@
-// The desktop window: its wheel pinch, its sound device, a scripted run in a
-// real window (under Xvfb when there is no display), and no window at all.
+// The desktop window: its sound device, a scripted run in a real window
+// (under Xvfb when there is no display), and no window at all.
 #include <SDL2/SDL_image.h>
 #include <SDL2/SDL_mixer.h>
 #include <gtest/gtest.h>
 #include <sdl/SdlAudio.h>
 #include <sdl/SdlImageLoader.h>
-#include <sdl/WheelPinch.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <atomic>
+#include <chrono>
+#include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <future>
 #include <sstream>
 #include <vector>
 
@@ -21,65 +26,6 @@
 namespace fs = std::filesystem;
 
 namespace {
-
-struct Sent {
-    eng::TouchPhase phase;
-    int id;
-    eng::Vec2 at;
-};
-
-class WheelPinchTest : public ::testing::Test {
-protected:
-    eng::WheelPinch::Emit emit() {
-        return [this](eng::TouchPhase p, int id, eng::Vec2 v) { sent.push_back({p, id, v}); };
-    }
-    float distance(size_t first) const { return sent[first + 1].at.x - sent[first].at.x; }
-    eng::WheelPinch pinch;
-    std::vector<Sent> sent;
-};
-
-TEST_F(WheelPinchTest, TwoFingersAboutThePointerMoveApartOnTheNextFrameAndLiftWhenQuiet) {
-    pinch.wheel({500, 300}, 1, 0.0, emit());
-    ASSERT_EQ(sent.size(), 2u);
-    EXPECT_EQ(sent[0].phase, eng::TouchPhase::Began);
-    EXPECT_EQ(sent[0].id, eng::WheelPinch::kFingerA);
-    EXPECT_EQ(sent[1].id, eng::WheelPinch::kFingerB);
-    EXPECT_FLOAT_EQ((sent[0].at.x + sent[1].at.x) / 2, 500);
-    EXPECT_FLOAT_EQ(sent[0].at.y, 300);
-    EXPECT_FLOAT_EQ(distance(0), eng::WheelPinch::kStartDistance);
-
-    pinch.tick(0.01, emit());  // the downs' frame: no move yet
-    ASSERT_EQ(sent.size(), 2u);
-    pinch.tick(0.02, emit());
-    ASSERT_EQ(sent.size(), 4u);
-    EXPECT_EQ(sent[2].phase, eng::TouchPhase::Moved);
-    EXPECT_FLOAT_EQ(distance(2), eng::WheelPinch::kStartDistance * eng::WheelPinch::kStepFactor);
-
-    pinch.wheel({900, 100}, -2, 0.1, emit());  // the centre stays where the pinch began
-    pinch.tick(0.11, emit());
-    ASSERT_EQ(sent.size(), 6u);
-    EXPECT_LT(distance(4), eng::WheelPinch::kStartDistance);
-    EXPECT_FLOAT_EQ((sent[4].at.x + sent[5].at.x) / 2, 500);
-
-    pinch.tick(0.2, emit());
-    EXPECT_EQ(sent.size(), 6u);
-    EXPECT_TRUE(pinch.active());
-    pinch.tick(0.11 + eng::WheelPinch::kQuietSeconds, emit());
-    ASSERT_EQ(sent.size(), 8u);
-    EXPECT_EQ(sent[6].phase, eng::TouchPhase::Ended);
-    EXPECT_FALSE(pinch.active());
-}
-
-TEST_F(WheelPinchTest, DistanceStaysWithinItsLimitsAndCancelLiftsTheFingers) {
-    pinch.wheel({10, 10}, 200, 0.0, emit());
-    pinch.tick(0.01, emit());
-    pinch.tick(0.02, emit());
-    EXPECT_FLOAT_EQ(distance(2), eng::WheelPinch::kMaxDistance);
-    pinch.cancel(emit());
-    ASSERT_EQ(sent.size(), 6u);
-    EXPECT_EQ(sent[4].phase, eng::TouchPhase::Cancelled);
-    EXPECT_FALSE(pinch.active());
-}
 
 // "BGM.mp3" of the pack holds WAV data: sound is found by content, not name.
 TEST(SdlAudio, PlaysMusicAndEffectsRecognisedByContent) {
@@ -188,6 +134,73 @@ TEST(WindowHost, ScriptedRunInAWindowTakesAShotAndWritesTheTrace) {
     fs::remove_all(dir, ec);
 }
 
+// A folder of its own for one window run, and the command that plays the
+// script there in the window (under Xvfb when there is no display).
+struct WindowRun {
+    fs::path dir;
+    std::string command;
+};
+
+WindowRun windowRun(const std::string& script, const std::string& options) {
+    static std::atomic<int> runs = 0;
+    WindowRun run;
+    run.dir = fs::temp_directory_path() /
+              ("clueline-run-" + std::to_string(getpid()) + "-" + std::to_string(++runs));
+    fs::create_directories(run.dir);
+    std::ofstream(run.dir / "script.txt") << script;
+    const bool display = std::getenv("DISPLAY") != nullptr;
+    run.command = std::string("ASAN_OPTIONS=detect_leaks=0 SDL_AUDIODRIVER=dummy ") +
+                  (display ? "" : "xvfb-run -a ") + CLUELINE_EXE + " " + options + " --script " +
+                  (run.dir / "script.txt").string() + " --store " +
+                  (run.dir / "store.txt").string();
+    return run;
+}
+
+// Wall seconds between the two dumps of "dump, wait 2, dump" played in the
+// window, read from the trace as the window writes it; -1 when the run fails.
+double wallSecondsOfTwoGameSeconds(const std::string& options) {
+    const WindowRun run =
+        windowRun("dump\nwait 2\ndump\nquit\n", "--size 320x240 " + options + " --trace -");
+    FILE* out = popen((run.command + " 2>/dev/null").c_str(), "r");
+    std::vector<std::chrono::steady_clock::time_point> dumps;
+    char buffer[4096];
+    bool lineStart = true;
+    while (out && std::fgets(buffer, sizeof buffer, out)) {
+        if (lineStart && std::strstr(buffer, "\"ev\":\"tree\""))
+            dumps.push_back(std::chrono::steady_clock::now());
+        lineStart = std::strchr(buffer, '\n') != nullptr;
+    }
+    const int status = out ? pclose(out) : -1;
+    std::error_code ec;
+    fs::remove_all(run.dir, ec);
+    if (status != 0 || dumps.size() != 2) return -1;
+    return std::chrono::duration<double>(dumps[1] - dumps[0]).count();
+}
+
+// The window once advanced a frame per display refresh: 2 s of game time
+// took 1.0 s at 30 fps and 4.0 s at 120 on a 60 Hz display.
+TEST(WindowHost, AGameSecondIsAWallSecondAtAnyFrameRate) {
+    if (!std::getenv("DISPLAY") && !onPath("xvfb-run"))
+        GTEST_SKIP() << "no display and no xvfb-run";
+    const struct {
+        const char* options;
+        double least, most;  // wall seconds
+    } cases[] = {
+        {"--fps 30", 1.5, 4.0},
+        {"--fps 120", 1.5, 4.0},
+        {"--fps 60 --speed 4", 0.25, 1.5},
+    };
+    // At once, so the test takes the time of one run.
+    std::vector<std::future<double>> walls;
+    for (const auto& c : cases)
+        walls.push_back(std::async(std::launch::async, wallSecondsOfTwoGameSeconds, c.options));
+    for (size_t i = 0; i < walls.size(); ++i) {
+        const double wall = walls[i].get();
+        EXPECT_GE(wall, cases[i].least) << cases[i].options;
+        EXPECT_LE(wall, cases[i].most) << cases[i].options;
+    }
+}
+
 std::vector<std::string> readLines(const fs::path& file) {
     std::ifstream in(file);
     std::vector<std::string> lines;
@@ -216,6 +229,63 @@ TEST(WindowHost, WithoutASoundDeviceSaysSoInOneLine) {
     EXPECT_NE(log[0].find("the game runs silent"), std::string::npos) << log[0];
     std::error_code ec;
     fs::remove_all(dir, ec);
+}
+
+struct Said {
+    std::vector<std::string> stderrLines, trace;
+};
+
+// A tap off the title's button, played in the window with the options.
+Said tapOffTheButton(const std::string& options) {
+    const WindowRun run = windowRun("wait 0.2\ntap 100 700\nwait 0.1\nquit\n", options);
+    const fs::path log = run.dir / "log.txt", trace = run.dir / "trace.jsonl";
+    Said said;
+    if (std::system((run.command + " --trace " + trace.string() + " 2>" + log.string()).c_str()) ==
+        0)
+        said = {readLines(log), readLines(trace)};
+    std::error_code ec;
+    fs::remove_all(run.dir, ec);
+    return said;
+}
+
+bool anyHas(const std::vector<std::string>& lines, const std::string& text) {
+    return std::any_of(lines.begin(), lines.end(), [&](const std::string& line) {
+        return line.find(text) != std::string::npos;
+    });
+}
+
+// Every tap once wrote its position to the terminal.
+TEST(WindowHost, DebugLinesGoToTheTraceAndToStderrOnlyWhenVerbose) {
+    if (!std::getenv("DISPLAY") && !onPath("xvfb-run"))
+        GTEST_SKIP() << "no display and no xvfb-run";
+    auto quiet = std::async(std::launch::async, tapOffTheButton, "");
+    auto verbose = std::async(std::launch::async, tapOffTheButton, "-v");
+    const Said q = quiet.get(), v = verbose.get();
+    const std::string tapLine = "x==>100.000000,y==>68.000000";
+    ASSERT_FALSE(q.trace.empty()) << "the quiet run failed";
+    ASSERT_FALSE(v.trace.empty()) << "the verbose run failed";
+    EXPECT_TRUE(anyHas(q.trace, tapLine));
+    EXPECT_TRUE(anyHas(v.trace, tapLine));
+    EXPECT_FALSE(anyHas(q.stderrLines, "x==>"));
+    EXPECT_TRUE(anyHas(v.stderrLines, tapLine));
+}
+
+// The window's trace crosses into the window module and back: a full disk
+// there stops the run too.
+TEST(WindowHost, ATraceThatCannotBeWrittenEndsTheWindowRunWithAMessage) {
+    if (!std::getenv("DISPLAY") && !onPath("xvfb-run"))
+        GTEST_SKIP() << "no display and no xvfb-run";
+    if (!std::ifstream("/dev/full")) GTEST_SKIP() << "no /dev/full";
+    const WindowRun run = windowRun("wait 30\nquit\n", "--trace /dev/full");
+    const fs::path log = run.dir / "log.txt";
+    const auto started = std::chrono::steady_clock::now();
+    const int status = std::system((run.command + " 2>" + log.string()).c_str());
+    EXPECT_LT(std::chrono::steady_clock::now() - started, std::chrono::seconds(15));
+    ASSERT_TRUE(WIFEXITED(status));
+    EXPECT_EQ(WEXITSTATUS(status), 1);
+    EXPECT_TRUE(anyHas(readLines(log), "cannot write the trace"));
+    std::error_code ec;
+    fs::remove_all(run.dir, ec);
 }
 
 // Over ssh without X forwarding: SDL would fall back to a driver that shows

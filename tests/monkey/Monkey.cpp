@@ -130,7 +130,7 @@ private:
                 script += chance(guided_ ? 0.95 : 0.25) ? guidedEvent() : randomEvent();
             std::vector<ScriptCommand> commands;
             std::string error;
-            if (!Script::parse(script, commands, error)) {
+            if (!Script::parse(script, options.fps, commands, error)) {
                 trace_.fail("the monkey's own script was refused: " + error);
                 return;
             }

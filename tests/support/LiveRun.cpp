@@ -13,6 +13,7 @@ LiveRun::LiveRun(const RunOptions& options)
       session_(std::make_unique<RunSession>(options_, *trace_)),
       player_(
           std::make_unique<ScriptPlayer>(*trace_, options_.width, options_.height, options_.fps)) {
+    player_->takeShot = options_.shot;
     player_->start(options_.startScene);
 }
 
@@ -31,7 +32,7 @@ void LiveRun::keep(const std::string& line) {
 void LiveRun::play(const std::string& script) {
     std::vector<ScriptCommand> commands;
     std::string error;
-    if (!Script::parse(script, commands, error)) {
+    if (!Script::parse(script, options_.fps, commands, error)) {
         ADD_FAILURE() << error << " in:\n" << script;
         return;
     }

@@ -45,8 +45,9 @@ bool RunInWindow(const RunOptions& options, const std::string& script,
         std::string("ASAN_OPTIONS=detect_leaks=0 SDL_AUDIODRIVER=dummy ") +
         (hasDisplay() ? "" : "xvfb-run -a ") + CLUELINE_EXE + " --script \"" + scriptFile.string() +
         "\" --store \"" + options.store + "\" --size " + std::to_string(options.width) + "x" +
-        std::to_string(options.height) + " --fps " + std::to_string(options.fps) + " --trace \"" +
-        traceFile.string() + "\" 2>\"" + (dir / "log.txt").string() + "\"";
+        std::to_string(options.height) + " --fps " + std::to_string(options.fps) + " --speed " +
+        std::to_string(options.speed) + " --trace \"" + traceFile.string() + "\" 2>\"" +
+        (dir / "log.txt").string() + "\"";
     const bool ok = std::system(command.c_str()) == 0;
     std::ifstream in(traceFile);
     trace.clear();

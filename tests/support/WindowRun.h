@@ -10,7 +10,7 @@
 // True when a window can open here: a display, or xvfb-run to make one.
 bool WindowHostAvailable();
 
-// Plays the script in the window host with the options' size, fps and store
+// Plays the script in the window host with the options' size, fps, speed and store
 // (no sound device), and quits; false when the host did not end with status 0.
 bool RunInWindow(const RunOptions& options, const std::string& script,
                  std::vector<std::string>& trace);

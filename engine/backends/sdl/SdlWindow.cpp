@@ -134,13 +134,19 @@ bool SdlWindow::open(int width, int height, const std::string& title, std::strin
     return true;
 }
 
-void SdlWindow::pumpEvents(WindowListener& to, bool input, int timeoutMs) {
+void SdlWindow::pumpEvents(WindowListener& to, bool input) {
     SDL_Event e;
-    if (timeoutMs > 0 && SDL_WaitEventTimeout(&e, timeoutMs)) handle(e, to, input);
     while (SDL_PollEvent(&e)) handle(e, to, input);
     if (input) {
         wheel_.tick(seconds(), [&](TouchPhase p, int id, Vec2 v) { to.touch(p, id, v); });
     }
+}
+
+void SdlWindow::waitEvents(WindowListener& to, bool input, int timeoutMs) {
+    SDL_Event e;
+    if (!SDL_WaitEventTimeout(&e, timeoutMs)) return;
+    handle(e, to, input);
+    while (SDL_PollEvent(&e)) handle(e, to, input);
 }
 
 void SdlWindow::handle(const SDL_Event& e, WindowListener& to, bool input) {

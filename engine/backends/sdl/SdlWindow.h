@@ -1,6 +1,8 @@
 #pragma once
 #include <engine/Touch.h>
 #include <engine/Types.h>
+#include <engine/WheelPinch.h>
+#include <engine/WindowListener.h>
 
 #include <cstdint>
 #include <map>
@@ -9,7 +11,6 @@
 
 #include "sdl/SdlFonts.h"
 #include "sdl/SdlRenderer.h"
-#include "sdl/WheelPinch.h"
 
 struct SDL_Renderer;
 struct SDL_Window;
@@ -17,19 +18,6 @@ struct SDL_WindowEvent;
 union SDL_Event;
 
 namespace eng {
-
-// What the window reports to its host.
-class WindowListener {
-public:
-    virtual ~WindowListener() = default;
-    // View coordinates (origin top left, window pixels).
-    virtual void touch(TouchPhase phase, int id, Vec2 view) = 0;
-    virtual void backKey() = 0;
-    virtual void wentToBackground() = 0;  // minimised or hidden
-    virtual void cameToForeground() = 0;  // restored
-    virtual void surfaceLost() = 0;       // device objects are gone
-    virtual void closeRequested() = 0;
-};
 
 // A desktop window with an SDL renderer. Input: the left mouse button is
 // finger 0, touch-screen fingers are fingers 1 and up, the wheel pinches
@@ -48,9 +36,11 @@ public:
     SdlFonts& fonts() { return fonts_; }
     bool isHidden() const { return hidden_; }
 
-    // Delivers every pending event; with input false only closing is
-    // reported (a script is playing). timeoutMs > 0 waits that long for one.
-    void pumpEvents(WindowListener& to, bool input, int timeoutMs = 0);
+    // Delivers every pending event and moves the wheel's fingers on: once a
+    // frame. With input false only closing is reported (a script is playing).
+    void pumpEvents(WindowListener& to, bool input);
+    // Between frames: waits up to timeoutMs for events and delivers them.
+    void waitEvents(WindowListener& to, bool input, int timeoutMs);
     // Shows the frame, then waits out the rest of one display refresh.
     void present();
 

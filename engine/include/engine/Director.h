@@ -69,7 +69,8 @@ public:
     void queueBackKey();
 
     // One frame of dt seconds. Does nothing while the animation is stopped.
-    void mainLoop(float dt);
+    // draw false: a step the window catches up on without showing it.
+    void mainLoop(float dt, bool draw = true);
     // Draw the current screen (called by mainLoop when a renderer is set).
     void drawScene();
     long frames() const { return frames_; }

@@ -1,4 +1,4 @@
-#include "sdl/WheelPinch.h"
+#include "engine/WheelPinch.h"
 
 #include <algorithm>
 #include <cmath>

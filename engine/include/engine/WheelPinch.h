@@ -1,8 +1,8 @@
 #pragma once
-#include <engine/Touch.h>
-#include <engine/Types.h>
-
 #include <functional>
+
+#include "engine/Touch.h"
+#include "engine/Types.h"
 
 namespace eng {
 
