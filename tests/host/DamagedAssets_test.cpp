@@ -1,20 +1,30 @@
-// The level 1 scenario played with the asset pack removed, and with every
-// picture, sound and particle description replaced by a damaged copy: each
-// bad file is reported once, nothing crashes or hangs, and where the damage
-// leaves the buttons tappable (sounds and descriptions) the same screens come.
+// The level 1 scenario played with the asset pack removed, with every
+// picture, sound and particle description replaced by a damaged copy, with
+// music the game does not play or whose header is bad, and with files that
+// are no regular files: each bad file is reported in one line, nothing
+// crashes or hangs, and where the damage leaves the buttons tappable
+// (sounds and descriptions) the same screens come. The bad music is played
+// in the window too, whose mixer once crashed or hung on it.
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
 #include <zlib.h>
 
 #include <chrono>
+#include <condition_variable>
 #include <filesystem>
 #include <fstream>
 #include <functional>
 #include <map>
+#include <mutex>
 #include <set>
 #include <sstream>
+#include <thread>
 
 #include "support/AssetBytes.h"
 #include "support/TraceView.h"
+#include "support/WindowRun.h"
 
 namespace fs = std::filesystem;
 
@@ -61,6 +71,70 @@ std::string damagedSound(const std::string& sound, size_t n) {
     }
 }
 
+// Music of each kind the game does not play, or whose header a decoder
+// cannot start on: a zero-channel AIFF crashed the window's mixer (SIGFPE),
+// a MIDI file of garbage hung it.
+struct BadMusic {
+    const char* what;
+    std::string bytes;
+    const char* reason;           // in the line that refuses it
+    bool brokeTheWindow = false;  // played in the window too
+};
+
+std::vector<BadMusic> badMusic() {
+    using namespace asset_bytes;
+    std::string opus = oggVorbis(2);
+    opus.replace(28, 8, "OpusHead");
+    return {
+        {"an AIFF of zero channels", aiff(0), "AIFF sound", true},
+        {"a MIDI file of garbage", garbageMidi(), "MIDI sound", true},
+        {"an Ogg Vorbis of zero channels", oggVorbis(0) + "and pages", "0 channels"},
+        {"an Ogg Opus", opus, "Opus"},
+        {"an MP3 tag without frames", mp3(0, 64), "without an audio frame"},
+        {"a FLAC", "fLaC and its blocks", "FLAC sound"},
+    };
+}
+
+// The texts of the error lines.
+std::vector<std::string> errorTexts(const TraceView& tv) {
+    std::vector<std::string> texts;
+    for (const TraceEvent& e : tv.all("error")) texts.push_back(e.str("text"));
+    return texts;
+}
+
+// Opens the writing end of each FIFO once the run should long be over, so
+// that a reader waiting for a writer goes on (and the test fails) instead of
+// hanging.
+class FifoWatchdog {
+public:
+    explicit FifoWatchdog(std::vector<fs::path> fifos)
+        : thread_([this, fifos = std::move(fifos)] {
+              std::unique_lock lock(mutex_);
+              auto wait = std::chrono::seconds(10);
+              while (!cv_.wait_for(lock, wait, [this] { return done_; })) {
+                  for (const fs::path& f : fifos) {
+                      const int fd = open(f.c_str(), O_WRONLY | O_NONBLOCK);
+                      if (fd >= 0) close(fd);
+                  }
+                  wait = std::chrono::seconds(1);
+              }
+          }) {}
+    ~FifoWatchdog() {
+        {
+            std::lock_guard lock(mutex_);
+            done_ = true;
+        }
+        cv_.notify_all();
+        thread_.join();
+    }
+
+private:
+    std::mutex mutex_;
+    std::condition_variable cv_;
+    bool done_ = false;
+    std::thread thread_;
+};
+
 class DamagedAssetsTest : public ::testing::Test {
 protected:
     DamagedAssetsTest() {
@@ -85,12 +159,15 @@ protected:
         }
         return pack;
     }
-    RunResult play(const std::string& assets) {
+    RunOptions options(const std::string& assets) const {
         RunOptions o;
         o.store = (dir_ / "settings.txt").string();
         o.assets = assets;
+        return o;
+    }
+    RunResult play(const std::string& assets, const std::string& script = readFile(kScenario)) {
         const auto began = std::chrono::steady_clock::now();
-        RunResult r = runScript(o, readFile(kScenario));
+        RunResult r = runScript(options(assets), script);
         EXPECT_LT(std::chrono::steady_clock::now() - began, std::chrono::seconds(30));
         return r;
     }
@@ -154,6 +231,94 @@ TEST_F(DamagedAssetsTest, DamagedSoundsAndDescriptionsChangeNoScreen) {
     for (const auto& [file, times] : files) {
         if (!file.ends_with(".plist")) {  // a sparkle per find
             EXPECT_EQ(times, 1) << file;
+        }
+    }
+}
+
+TEST_F(DamagedAssetsTest, MusicOfAKindTheGameDoesNotPlayIsRefusedInOneLine) {
+    const std::vector<std::string> goodScreens = TraceView(play(CLUELINE_DEFAULT_ASSETS)).screens();
+    const std::string pack = copyPack(nullptr, nullptr, nullptr);
+    for (const BadMusic& music : badMusic()) {
+        SCOPED_TRACE(music.what);
+        std::ofstream(pack + "/BGM.mp3", std::ios::binary) << music.bytes;
+        const RunResult r = play(pack);
+        ASSERT_EQ(r.exitStatus, 0);
+        const TraceView tv(r);
+        const std::vector<std::string> errors = errorTexts(tv);
+        ASSERT_EQ(errors.size(), 1u);
+        EXPECT_NE(errors[0].find("cannot play music \"" + pack + "/BGM.mp3\""), std::string::npos)
+            << errors[0];
+        EXPECT_NE(errors[0].find(music.reason), std::string::npos) << errors[0];
+        EXPECT_EQ(tv.screens(), goodScreens);
+    }
+}
+
+// The window refuses what headless refuses, in the same line, and plays on.
+TEST_F(DamagedAssetsTest, TheWindowRefusesTheMusicItsMixerCrashedOrHungOn) {
+    if (!WindowHostAvailable()) GTEST_SKIP() << "no display and no xvfb-run";
+    const std::string pack = copyPack(nullptr, nullptr, nullptr);
+    const std::string script = "wait 0.5\ntap-node play.png\nwait 1.5\n";
+    for (const BadMusic& music : badMusic()) {
+        if (!music.brokeTheWindow) continue;
+        SCOPED_TRACE(music.what);
+        std::ofstream(pack + "/BGM.mp3", std::ios::binary) << music.bytes;
+        std::vector<std::string> trace;
+        ASSERT_TRUE(RunInWindow(options(pack), script, trace));
+        const TraceView window(trace), headless(play(pack, script));
+        EXPECT_EQ(errorTexts(window), errorTexts(headless));
+        ASSERT_EQ(errorTexts(window).size(), 1u);
+        EXPECT_NE(errorTexts(window)[0].find(music.reason), std::string::npos);
+        EXPECT_EQ(window.screens(), headless.screens());
+        EXPECT_EQ(window.screens().back(), "LevelScene");
+    }
+}
+
+// A FIFO blocked the start for ever; a link to /dev/zero as a particle
+// description was read without end.
+TEST_F(DamagedAssetsTest, FilesThatAreNoRegularFilesAreRefusedWithoutWaiting) {
+    const std::vector<std::string> goodScreens = TraceView(play(CLUELINE_DEFAULT_ASSETS)).screens();
+    const fs::path pack = copyPack(nullptr, nullptr, nullptr);
+    const struct {
+        const char* file;
+        const char* kind;
+    } odd[] = {
+        {"main_bg.png", "a FIFO"},        // the title's backdrop
+        {"BGM.mp3", "a FIFO"},            // the title's music
+        {"right.plist", "a device"},      // a find's sparkle, a link to /dev/zero
+        {"Correct_tap.wav", "a device"},  // a find's sound, likewise
+        {"Button Tap.wav", "a folder"},   // every button's click
+    };
+    std::vector<fs::path> fifos;
+    for (const auto& o : odd) {
+        const fs::path file = pack / o.file;
+        fs::remove(file);
+        if (std::string(o.kind) == "a FIFO") {
+            ASSERT_EQ(mkfifo(file.c_str(), 0600), 0);
+            fifos.push_back(file);
+        } else if (std::string(o.kind) == "a device") {
+            fs::create_symlink("/dev/zero", file);
+        } else {
+            fs::create_directory(file);
+        }
+    }
+    const FifoWatchdog watchdog(fifos);
+    const auto began = std::chrono::steady_clock::now();
+    const RunResult r = play(pack.string());
+    EXPECT_LT(std::chrono::steady_clock::now() - began, std::chrono::seconds(8));
+    ASSERT_EQ(r.exitStatus, 0);
+    const TraceView tv(r);
+    EXPECT_EQ(tv.screens(), goodScreens);
+    const std::map<std::string, int> files = reported(tv);
+    for (const auto& o : odd) {
+        SCOPED_TRACE(o.file);
+        ASSERT_EQ(files.count(o.file), 1u);
+        if (!std::string(o.file).ends_with(".plist")) {  // a sparkle per find
+            EXPECT_EQ(files.at(o.file), 1);
+        }
+        for (const std::string& text : errorTexts(tv)) {
+            if (text.find(o.file) == std::string::npos) continue;
+            EXPECT_NE(text.find(std::string(o.kind) + ", not a regular file"), std::string::npos)
+                << text;
         }
     }
 }

@@ -41,10 +41,12 @@ bool RunInWindow(const RunOptions& options, const std::string& script,
     // The window stays open for the player after a script: it must quit.
     std::ofstream(scriptFile) << script << "\nquit\n";
     const fs::path traceFile = dir / "trace.jsonl";
+    // A window that hangs is killed: the test fails instead of the whole run.
     const std::string command =
         std::string("ASAN_OPTIONS=detect_leaks=0 SDL_AUDIODRIVER=dummy ") +
-        (hasDisplay() ? "" : "xvfb-run -a ") + CLUELINE_EXE + " --script \"" + scriptFile.string() +
-        "\" --store \"" + options.store + "\" --size " + std::to_string(options.width) + "x" +
+        (hasDisplay() ? "" : "xvfb-run -a ") + "timeout -s KILL 120 " + CLUELINE_EXE +
+        " --script \"" + scriptFile.string() + "\" --assets \"" + options.assets + "\" --store \"" +
+        options.store + "\" --size " + std::to_string(options.width) + "x" +
         std::to_string(options.height) + " --fps " + std::to_string(options.fps) + " --trace \"" +
         traceFile.string() + "\" 2>\"" + (dir / "log.txt").string() + "\"";
     const bool ok = std::system(command.c_str()) == 0;

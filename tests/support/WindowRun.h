@@ -10,8 +10,9 @@
 // True when a window can open here: a display, or xvfb-run to make one.
 bool WindowHostAvailable();
 
-// Plays the script in the window host with the options' size, fps and store
-// (no sound device), and quits; false when the host did not end with status 0.
+// Plays the script in the window host with the options' size, fps, asset
+// pack and store (a sound device that plays to nowhere), and quits; false
+// when the host did not end with status 0 within two minutes.
 bool RunInWindow(const RunOptions& options, const std::string& script,
                  std::vector<std::string>& trace);
 
