@@ -52,6 +52,7 @@ bool readOpenFile(int fd, uint64_t maxBytes, const char* what, std::string& byte
 
 bool ReadWholeFile(const std::string& path, uint64_t maxBytes, const char* what, std::string& bytes,
                    std::string& error) {
+    bytes.clear();
     // Without O_NONBLOCK opening a FIFO waits for a writer, for ever.
     const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
     if (fd < 0) {
