@@ -323,4 +323,28 @@ TEST_F(DamagedAssetsTest, FilesThatAreNoRegularFilesAreRefusedWithoutWaiting) {
     }
 }
 
+// Pictures whose chunks are whole and summed right but whose image data
+// does not inflate: only the decoder finds them, and its library wrote a line
+// of its own to stderr beside the game's.
+TEST_F(DamagedAssetsTest, ThePictureDecoderInTheWindowAddsNoLineOfItsOwn) {
+    if (!WindowHostAvailable()) GTEST_SKIP() << "no display and no xvfb-run";
+    using namespace asset_bytes;
+    const std::string pack = copyPack(nullptr, nullptr, nullptr);
+    const std::string end = chunk("IEND", "");
+    std::ofstream(pack + "/main_bg.png", std::ios::binary)
+        << kPngSignature + ihdr(1024, 768) + chunk("IDAT", "\x78\x9c not deflate at all") + end;
+    std::ofstream(pack + "/investigation.png", std::ios::binary)
+        << kPngSignature + ihdr(600, 160) + idat(600, 2) + end;  // two rows of 160
+    std::vector<std::string> trace, log;
+    ASSERT_TRUE(RunInWindow(options(pack), "wait 0.3\n", trace, &log));
+    for (const char* file : {"main_bg.png", "investigation.png"}) {
+        SCOPED_TRACE(file);
+        int lines = 0;
+        for (const std::string& line : log) lines += line.find(file) != std::string::npos;
+        EXPECT_EQ(lines, 1);
+        EXPECT_EQ(reported(TraceView(trace)).count(file), 1u);
+    }
+    for (const std::string& line : log) EXPECT_EQ(line.find("libpng"), std::string::npos) << line;
+}
+
 }  // namespace

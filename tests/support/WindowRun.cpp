@@ -20,6 +20,13 @@ bool onPath(const char* program) {
     return false;
 }
 
+std::vector<std::string> readLines(const fs::path& file) {
+    std::ifstream in(file);
+    std::vector<std::string> lines;
+    for (std::string line; std::getline(in, line);) lines.push_back(line);
+    return lines;
+}
+
 bool hasDisplay() {
     return std::getenv("DISPLAY") != nullptr;
 }
@@ -31,7 +38,7 @@ bool WindowHostAvailable() {
 }
 
 bool RunInWindow(const RunOptions& options, const std::string& script,
-                 std::vector<std::string>& trace) {
+                 std::vector<std::string>& trace, std::vector<std::string>* log) {
     static int runs = 0;
     const fs::path dir =
         fs::temp_directory_path() /
@@ -50,9 +57,8 @@ bool RunInWindow(const RunOptions& options, const std::string& script,
         std::to_string(options.height) + " --fps " + std::to_string(options.fps) + " --trace \"" +
         traceFile.string() + "\" 2>\"" + (dir / "log.txt").string() + "\"";
     const bool ok = std::system(command.c_str()) == 0;
-    std::ifstream in(traceFile);
-    trace.clear();
-    for (std::string line; std::getline(in, line);) trace.push_back(line);
+    trace = readLines(traceFile);
+    if (log) *log = readLines(dir / "log.txt");
     std::error_code ec;
     fs::remove_all(dir, ec);
     return ok;
