@@ -6,6 +6,7 @@
 #include <sys/un.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -14,6 +15,7 @@
 #include "engine/PngHeader.h"
 #include "engine/SoundHeader.h"
 #include "engine/TestPlatform.h"
+#include "support/FifoWatchdog.h"
 
 namespace eng {
 namespace {
@@ -65,6 +67,8 @@ TEST_F(WholeFileTest, ReadsOnlyRegularFilesWithinTheirCap) {
         {path("socket"), 10, "cannot open the file"},  // sockets do not open as files
         {path("missing"), 10, "cannot open the file"},
     };
+    const FifoWatchdog watchdog({path("fifo")});
+    const auto began = std::chrono::steady_clock::now();
     for (const auto& c : cases) {
         SCOPED_TRACE(c.path);
         std::string bytes = "left over", error;
@@ -76,6 +80,7 @@ TEST_F(WholeFileTest, ReadsOnlyRegularFilesWithinTheirCap) {
             EXPECT_EQ(bytes, "0123456789");
         }
     }
+    EXPECT_LT(std::chrono::steady_clock::now() - began, std::chrono::seconds(5)) << "no wait";
     close(sock);
 }
 

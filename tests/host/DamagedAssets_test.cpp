@@ -5,24 +5,21 @@
 // crashes or hangs, and where the damage leaves the buttons tappable
 // (sounds and descriptions) the same screens come. The bad music is played
 // in the window too, whose mixer once crashed or hung on it.
-#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 #include <unistd.h>
 #include <zlib.h>
 
 #include <chrono>
-#include <condition_variable>
 #include <filesystem>
 #include <fstream>
 #include <functional>
 #include <map>
-#include <mutex>
 #include <set>
 #include <sstream>
-#include <thread>
 
 #include "support/AssetBytes.h"
+#include "support/FifoWatchdog.h"
 #include "support/TraceView.h"
 #include "support/WindowRun.h"
 
@@ -101,39 +98,6 @@ std::vector<std::string> errorTexts(const TraceView& tv) {
     for (const TraceEvent& e : tv.all("error")) texts.push_back(e.str("text"));
     return texts;
 }
-
-// Opens the writing end of each FIFO once the run should long be over, so
-// that a reader waiting for a writer goes on (and the test fails) instead of
-// hanging.
-class FifoWatchdog {
-public:
-    explicit FifoWatchdog(std::vector<fs::path> fifos)
-        : thread_([this, fifos = std::move(fifos)] {
-              std::unique_lock lock(mutex_);
-              auto wait = std::chrono::seconds(10);
-              while (!cv_.wait_for(lock, wait, [this] { return done_; })) {
-                  for (const fs::path& f : fifos) {
-                      const int fd = open(f.c_str(), O_WRONLY | O_NONBLOCK);
-                      if (fd >= 0) close(fd);
-                  }
-                  wait = std::chrono::seconds(1);
-              }
-          }) {}
-    ~FifoWatchdog() {
-        {
-            std::lock_guard lock(mutex_);
-            done_ = true;
-        }
-        cv_.notify_all();
-        thread_.join();
-    }
-
-private:
-    std::mutex mutex_;
-    std::condition_variable cv_;
-    bool done_ = false;
-    std::thread thread_;
-};
 
 class DamagedAssetsTest : public ::testing::Test {
 protected:

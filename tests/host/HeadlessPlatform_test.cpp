@@ -32,6 +32,30 @@ TEST(HeadlessImageLoader, ReadsTheSizeFromThePngHeader) {
     EXPECT_EQ(info.height, 2);
 }
 
+// A picture let go after a screen switch and loaded again is not read again
+// in the same run; a new run reads it afresh.
+TEST(HeadlessImageLoader, ChecksEachFileOncePerRun) {
+    const std::string good = writeBytes("once.png", asset_bytes::png(4, 3));
+    const std::string bad = writeBytes("once_bad.png", "not a picture");
+    eng::HeadlessImageLoader run;
+    eng::ImageInfo info;
+    std::string error;
+    ASSERT_TRUE(run.load(good, info, error)) << error;
+    EXPECT_FALSE(run.load(bad, info, error));
+    std::ofstream(good, std::ios::binary) << "not a picture any more";
+    std::ofstream(bad, std::ios::binary) << asset_bytes::png(5, 6);
+    info = {};
+    ASSERT_TRUE(run.load(good, info, error)) << error;
+    EXPECT_EQ(info.width, 4);
+    EXPECT_EQ(info.height, 3);
+    EXPECT_FALSE(run.load(bad, info, error));
+    EXPECT_NE(error.find("signature"), std::string::npos) << error;
+    eng::HeadlessImageLoader next;
+    EXPECT_FALSE(next.load(good, info, error));
+    ASSERT_TRUE(next.load(bad, info, error)) << error;
+    EXPECT_EQ(info.width, 5);
+}
+
 // Headless reads no pixels, yet it refuses what the window's decoder would,
 // so that tests see bad assets; and no picture larger than a texture passes.
 TEST(HeadlessImageLoader, RefusesBadFilesNamingTheProblem) {
