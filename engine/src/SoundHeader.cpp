@@ -26,6 +26,11 @@ bool startsWith(const unsigned char* bytes, size_t size, std::string_view magic,
     return size >= at + magic.size() && std::memcmp(bytes + at, magic.data(), magic.size()) == 0;
 }
 
+// The line for a sound of a format the game does not play.
+std::string notPlayed(const char* format) {
+    return std::string(format) + " sound: the game plays WAV, Ogg Vorbis or MP3";
+}
+
 // The encodings the mixer reads: PCM, IEEE float, A-law, mu-law, MS and IMA
 // ADPCM, extensible. PCM and float must say bits the block size agrees with.
 bool checkFormat(const unsigned char* fmt, std::string& error) {
@@ -91,7 +96,7 @@ bool checkOggVorbis(const unsigned char* b, size_t size, std::string& error) {
     }
     const unsigned char* id = b + body;
     if (startsWith(id, packet, "OpusHead")) {
-        error = "Ogg Opus sound: the game plays WAV, Ogg Vorbis or MP3";
+        error = notPlayed("Ogg Opus");
         return false;
     }
     if (!startsWith(id, packet, "\x01vorbis") || packet < kIdentification || le32(id + 7) != 0) {
@@ -209,8 +214,7 @@ bool SoundHeader::check(const unsigned char* bytes, size_t size, std::string& er
     } else {
         error = "not a WAV, Ogg Vorbis or MP3 file";
         for (const OtherFormat& f : kOtherFormats)
-            if (startsWith(bytes, size, f.signature))
-                error = std::string(f.name) + " sound: the game plays WAV, Ogg Vorbis or MP3";
+            if (startsWith(bytes, size, f.signature)) error = notPlayed(f.name);
     }
     if (ok && format) *format = found;
     return ok;
