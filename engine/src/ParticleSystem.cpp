@@ -4,15 +4,14 @@
 #include <cctype>
 #include <charconv>
 #include <cmath>
-#include <fstream>
 #include <iterator>
 #include <map>
 #include <numbers>
-#include <sstream>
 #include <string_view>
 #include <unordered_map>
 
 #include "Quad.h"
+#include "WholeFile.h"
 #include "engine/Director.h"
 #include "engine/Log.h"
 #include "engine/Platform.h"
@@ -21,6 +20,8 @@ namespace eng {
 
 namespace {
 
+// A description is a page of XML; one that embeds its picture stays far below.
+constexpr uint64_t kMaxDescriptionBytes = 1u << 20;
 // A damaged description must not make us reserve gigabytes up front.
 constexpr int kMaxParticlesLimit = 100000;
 // What a description may ask of one effect: more would make a scene crawl,
@@ -162,6 +163,12 @@ float lerp(float a, float b, float t) {
     return a * (1 - t) + b * t;
 }
 
+// Particles a second when the description gives none: the most it may have,
+// each living its lifespan.
+float defaultEmissionRate(const ParticleConfig& c) {
+    return c.life > 0 ? float(c.maxParticles) / c.life : 0;
+}
+
 uint8_t toByte(float unit) {
     return uint8_t(std::clamp(unit, 0.0f, 1.0f) * 255 + 0.5f);
 }
@@ -170,6 +177,7 @@ uint8_t toByte(float unit) {
 struct Description {
     enum class State { Unreadable, Damaged, Parsed } state;
     ParticleConfig config;
+    std::string error;  // why it is unreadable
 };
 
 // By resolved path. Finds add emitters all through a scene; the file is read
@@ -183,14 +191,11 @@ const Description& readDescription(const std::string& path) {
     auto& cache = descriptions();
     auto found = cache.find(path);
     if (found != cache.end()) return found->second;
-    Description d{Description::State::Unreadable, {}};
-    std::ifstream in(path, std::ios::binary);
-    std::stringstream text;
-    if (in) text << in.rdbuf();
-    if (in) {
-        d.state = ParticleSystem::parseDescription(text.str(), d.config)
-                      ? Description::State::Parsed
-                      : Description::State::Damaged;
+    Description d{Description::State::Unreadable, {}, {}};
+    std::string text;
+    if (ReadWholeFile(path, kMaxDescriptionBytes, "particle description", text, d.error)) {
+        d.state = ParticleSystem::parseDescription(text, d.config) ? Description::State::Parsed
+                                                                   : Description::State::Damaged;
     }
     return cache.emplace(path, std::move(d)).first->second;
 }
@@ -214,9 +219,8 @@ bool ParticleSystem::parseDescription(const std::string& xml, ParticleConfig& ou
         if (!parseNumber(it->second, max)) return false;
         c.maxParticles = int(std::clamp(max, 0.0f, float(kMaxParticlesLimit)));
     }
-    if (values.find("emissionRate") == values.end()) {
-        c.emissionRate = c.life > 0 ? float(c.maxParticles) / c.life : 0;
-    }
+    c.rateFromLife = values.find("emissionRate") == values.end();
+    if (c.rateFromLife) c.emissionRate = defaultEmissionRate(c);
     if (auto it = values.find("textureFileName"); it != values.end()) c.texture = it->second;
     out = c;
     return true;
@@ -242,7 +246,7 @@ bool ParticleSystem::initWithFile(const std::string& file) {
     if (path.empty()) return false;  // resolve has said why
     const Description& d = readDescription(path);
     if (d.state == Description::State::Unreadable) {
-        logError("cannot read particle description \"%s\"", file.c_str());
+        logError("cannot read particle description \"%s\": %s", file.c_str(), d.error.c_str());
         return false;
     }
     if (d.state == Description::State::Damaged) {
@@ -268,6 +272,11 @@ void ParticleSystem::capForAnEffect(const std::string& file) {
              file.c_str(), kMaxParticles, double(kLongestEffect));
     c.maxParticles = std::min(c.maxParticles, kMaxParticles);
     if (c.duration < 0 || c.duration > kLongestEffect) c.duration = kLongestEffect;
+    // The longest life with its variance stays within the cap.
+    c.life = std::min(c.life, kLongestEffect);
+    const float varianceLeft = kLongestEffect - std::max(c.life, 0.0f);
+    c.lifeVar = std::copysign(std::min(std::fabs(c.lifeVar), varianceLeft), c.lifeVar);
+    if (c.rateFromLife) c.emissionRate = defaultEmissionRate(c);
 }
 
 void ParticleSystem::setDuration(float seconds) {

@@ -1,5 +1,7 @@
 #include "engine/PngHeader.h"
 
+#include <zlib.h>
+
 #include <array>
 #include <cstdint>
 #include <cstring>
@@ -19,27 +21,16 @@ uint32_t readBigEndian(const unsigned char* p) {
     return uint32_t(p[0]) << 24 | uint32_t(p[1]) << 16 | uint32_t(p[2]) << 8 | uint32_t(p[3]);
 }
 
-// The PNG checksum (CRC-32 of ISO 3309), by table.
-uint32_t crc32(const unsigned char* p, size_t n) {
-    static const std::array<uint32_t, 256> table = [] {
-        std::array<uint32_t, 256> t{};
-        for (uint32_t i = 0; i < 256; ++i) {
-            uint32_t c = i;
-            for (int k = 0; k < 8; ++k) c = (c >> 1) ^ (0xedb88320u & (0u - (c & 1)));
-            t[i] = c;
-        }
-        return t;
-    }();
-    uint32_t c = 0xffffffffu;
-    for (size_t i = 0; i < n; ++i) c = table[(c ^ p[i]) & 0xff] ^ (c >> 8);
-    return c ^ 0xffffffffu;
+// The PNG checksum (CRC-32 of ISO 3309), zlib's: many bytes a step.
+uint32_t checksum(const unsigned char* p, size_t n) {
+    return uint32_t(crc32_z(0, p, n));
 }
 
 // Critical chunks (an upper-case first letter) with a wrong checksum are
 // refused by a decoder; others are only dropped.
 bool checksumFails(const unsigned char* chunk, uint32_t length) {
     const bool critical = chunk[4] >= 'A' && chunk[4] <= 'Z';
-    return critical && crc32(chunk + 4, 4 + size_t(length)) != readBigEndian(chunk + 8 + length);
+    return critical && checksum(chunk + 4, 4 + size_t(length)) != readBigEndian(chunk + 8 + length);
 }
 
 // The bit depths PNG allows for each colour type.
@@ -130,7 +121,7 @@ bool PngHeader::read(const unsigned char* bytes, size_t size, PngHeader& out, st
         error = "PNG header without IHDR chunk";
         return false;
     }
-    if (crc32(bytes + 12, 4 + kIhdrLength) != readBigEndian(bytes + 12 + 4 + kIhdrLength)) {
+    if (checksum(bytes + 12, 4 + kIhdrLength) != readBigEndian(bytes + 12 + 4 + kIhdrLength)) {
         error = "PNG header checksum is wrong";
         return false;
     }

@@ -4,6 +4,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cmath>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -236,6 +237,40 @@ TEST_F(ParticleSystemTest, ADescriptionAsksAtMostAnEffectsWorth) {
     test::TestPlatform::frames(60 * 12);
     EXPECT_TRUE(hint->isActive());
     EXPECT_EQ(platform_.observer.with("error").size(), 1u);
+}
+
+// The line said the life was capped at 10 s while the emitter kept 1e6 s, and
+// the rate made from it (100 particles over 1e6 s) emitted nothing.
+TEST_F(ParticleSystemTest, ACappedLifeIsTheLifeTheEmitterGets) {
+    const struct {
+        const char* life;
+        const char* variance;
+    } asks[] = {{"1e6", "4"}, {"6", "8"}, {"6", "-8"}, {"-5", "20"}};
+    for (const auto& a : asks) {
+        SCOPED_TRACE(std::string(a.life) + " +- " + a.variance);
+        platform_.observer.lines.clear();
+        ParticleSystem::forgetDescriptions();
+        write("long.plist", plist("<key>maxParticles</key><integer>100</integer>\n"
+                                  "<key>duration</key><real>2</real>\n"
+                                  "<key>particleLifespan</key><real>" +
+                                  std::string(a.life) +
+                                  "</real>\n"
+                                  "<key>particleLifespanVariance</key><real>" +
+                                  a.variance + "</real>\n"));
+        const ParticleConfig& c = onStage("long.plist")->config();
+        ASSERT_EQ(platform_.observer.with("error").size(), 1u);
+        EXPECT_NE(platform_.observer.with("error")[0].find("10 s"), std::string::npos);
+        EXPECT_LE(c.life + std::fabs(c.lifeVar), 10.0f);
+    }
+    // 100 particles a life of 10 s: 10 a second.
+    ParticleSystem::forgetDescriptions();
+    write("long.plist", plist("<key>maxParticles</key><integer>100</integer>\n"
+                              "<key>duration</key><real>2</real>\n"
+                              "<key>particleLifespan</key><real>1e6</real>\n"));
+    ParticleSystem* p = onStage("long.plist");
+    EXPECT_FLOAT_EQ(p->config().life, 10);
+    test::TestPlatform::frames(60);
+    EXPECT_NEAR(p->particleCount(), 10, 1);
 }
 
 TEST_F(ParticleSystemTest, DrawsEachParticleAsAQuadOfItsSizeInWorldSpace) {

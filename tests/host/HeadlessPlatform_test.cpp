@@ -32,6 +32,30 @@ TEST(HeadlessImageLoader, ReadsTheSizeFromThePngHeader) {
     EXPECT_EQ(info.height, 2);
 }
 
+// A picture let go after a screen switch and loaded again is not read again
+// in the same run; a new run reads it afresh.
+TEST(HeadlessImageLoader, ChecksEachFileOncePerRun) {
+    const std::string good = writeBytes("once.png", asset_bytes::png(4, 3));
+    const std::string bad = writeBytes("once_bad.png", "not a picture");
+    eng::HeadlessImageLoader run;
+    eng::ImageInfo info;
+    std::string error;
+    ASSERT_TRUE(run.load(good, info, error)) << error;
+    EXPECT_FALSE(run.load(bad, info, error));
+    std::ofstream(good, std::ios::binary) << "not a picture any more";
+    std::ofstream(bad, std::ios::binary) << asset_bytes::png(5, 6);
+    info = {};
+    ASSERT_TRUE(run.load(good, info, error)) << error;
+    EXPECT_EQ(info.width, 4);
+    EXPECT_EQ(info.height, 3);
+    EXPECT_FALSE(run.load(bad, info, error));
+    EXPECT_NE(error.find("signature"), std::string::npos) << error;
+    eng::HeadlessImageLoader next;
+    EXPECT_FALSE(next.load(good, info, error));
+    ASSERT_TRUE(next.load(bad, info, error)) << error;
+    EXPECT_EQ(info.width, 5);
+}
+
 // Headless reads no pixels, yet it refuses what the window's decoder would,
 // so that tests see bad assets; and no picture larger than a texture passes.
 TEST(HeadlessImageLoader, RefusesBadFilesNamingTheProblem) {
@@ -82,20 +106,39 @@ TEST(HeadlessImageLoader, RefusesBadFilesNamingTheProblem) {
         << error;
 }
 
-// A music file saying zero channels once crashed the window's mixer at the title.
-TEST(SoundHeader, RefusesWhatTheMixerWouldRefuseOrDivideBy) {
-    using asset_bytes::wav;
+// A music file saying zero channels once crashed the window's mixer at the
+// title; a MIDI file hung it. Only WAV, Ogg Vorbis and MP3 pass, each with a
+// header a decoder can start on.
+TEST(SoundHeader, PassesOnlyTheFormatsTheGamePlaysWithSoundHeaders) {
+    using namespace asset_bytes;
+    using Format = eng::SoundHeader::Format;
     std::string cut = wav(1);
     cut.resize(30);  // inside the format chunk
     std::string noData = wav(1);
     noData.resize(44 - 8);
-    const std::pair<std::string, const char*> cases[] = {
+    std::string opus = oggVorbis(2);
+    opus.replace(28, 8, "OpusHead");
+    std::string layer2 = mp3(2);
+    layer2[1] = '\xfd';
+    std::string freeBitrate = mp3(2);
+    freeBitrate[2] = '\x00';
+    std::string badRate = mp3(2);
+    badRate[2] = '\x9c';
+    struct Case {
+        std::string bytes;
+        const char* problem;  // null: passes
+        Format format = Format::Wav;
+    };
+    const Case cases[] = {
         {wav(1), nullptr},
         {wav(2, 44100), nullptr},
         {wav(1, 8000, 8), nullptr},
         {wav(2, 48000, 32, 3), nullptr},  // IEEE float
-        {"OggS\0\x02 and the rest", nullptr},
-        {"ID3\x03 tags then frames", nullptr},
+        {oggVorbis(2), nullptr, Format::OggVorbis},
+        {oggVorbis(1, 8000, 6, 13) + "setup and audio pages", nullptr, Format::OggVorbis},
+        {mp3(3), nullptr, Format::Mp3},
+        {mp3(1, 200), nullptr, Format::Mp3},
+        {mp3(1, 200).substr(0, 210) + std::string(50, '\0') + mp3(1), nullptr, Format::Mp3},
         {wav(0), "0 channels"},
         {wav(9), "9 channels"},
         {wav(1, 0), "rate of 0 Hz"},
@@ -105,16 +148,38 @@ TEST(SoundHeader, RefusesWhatTheMixerWouldRefuseOrDivideBy) {
         {cut, "cut short"},
         {noData, "without data"},
         {std::string("RIFF\x04\0\0\0WAVE", 12), "without a format chunk"},
+        {oggVorbis(0), "Vorbis header says 0 channels"},
+        {oggVorbis(9), "9 channels"},
+        {oggVorbis(2, 0), "rate of 0 Hz"},
+        {oggVorbis(2, 44100, 11, 8), "block sizes"},
+        {oggVorbis(2, 44100, 5, 8), "block sizes"},
+        {oggVorbis(2).substr(0, 40), "cut short"},
+        {std::string("OggS\0\0", 6) + std::string(30, '\0'), "without a first page"},
+        {opus, "Opus"},
+        {mp3(0, 100), "without an audio frame"},
+        {mp3(1, 100).substr(0, 60), "runs past the end"},
+        {mp3(1).substr(0, 416), "cut short"},  // one byte short
+        {layer2, "not layer III"},
+        {freeBitrate, "bitrate index 0"},
+        {badRate, "rate index 3"},
+        {aiff(0), "AIFF sound"},
+        {aiff(2), "AIFF sound"},
+        {garbageMidi(), "MIDI sound"},
+        {"fLaC and its blocks", "FLAC sound"},
+        {"Creative Voice File\x1a\x1a", "VOC sound"},
         {"", "empty"},
-        {"plain text, no sound", "not a sound file"},
+        {"plain text, no sound", "not a WAV, Ogg Vorbis or MP3 file"},
     };
-    for (const auto& [bytes, problem] : cases) {
+    for (const Case& c : cases) {
         std::string error;
+        Format format = Format(-1);
         const bool ok = eng::SoundHeader::check(
-            reinterpret_cast<const unsigned char*>(bytes.data()), bytes.size(), error);
-        EXPECT_EQ(ok, problem == nullptr) << bytes.substr(0, 12) << ": " << error;
-        if (problem) {
-            EXPECT_NE(error.find(problem), std::string::npos) << error;
+            reinterpret_cast<const unsigned char*>(c.bytes.data()), c.bytes.size(), error, &format);
+        EXPECT_EQ(ok, c.problem == nullptr) << c.bytes.substr(0, 12) << ": " << error;
+        if (c.problem) {
+            EXPECT_NE(error.find(c.problem), std::string::npos) << error;
+        } else {
+            EXPECT_EQ(format, c.format) << c.bytes.substr(0, 12);
         }
     }
 }

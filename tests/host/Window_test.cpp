@@ -50,6 +50,28 @@ TEST(SdlAudio, PlaysMusicAndEffectsRecognisedByContent) {
     unsetenv("SDL_AUDIODRIVER");
 }
 
+// Each format goes to its own decoder, by content: MP3 frames named .wav
+// play as MP3, WAV data named .mp3 as WAV.
+TEST(SdlAudio, MusicGoesToTheDecoderOfTheFormatChecked) {
+    setenv("SDL_AUDIODRIVER", "dummy", 1);
+    const std::string dir = fs::temp_directory_path() / ("sdl_formats_" + std::to_string(getpid()));
+    fs::create_directories(dir);
+    std::ofstream(dir + "/frames.wav", std::ios::binary) << asset_bytes::mp3(40, 64);
+    std::ofstream(dir + "/pcm.mp3", std::ios::binary) << asset_bytes::wav(2, 22050);
+    {
+        eng::SdlAudio audio;
+        ASSERT_TRUE(audio.hasDevice());
+        for (const char* file : {"/frames.wav", "/pcm.mp3"}) {
+            SCOPED_TRACE(file);
+            audio.playMusic(dir + file, true);
+            EXPECT_EQ(Mix_PlayingMusic(), 1);
+            audio.stopMusic();
+        }
+    }
+    unsetenv("SDL_AUDIODRIVER");
+    fs::remove_all(dir);
+}
+
 // Both once reached the mixer: the music's zero channels crashed it (SIGFPE),
 // the picture's size took gigabytes to decode.
 TEST(SdlBackends, RefuseAZeroChannelSoundAndAHugePictureBeforeDecoding) {

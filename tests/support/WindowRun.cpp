@@ -20,6 +20,13 @@ bool onPath(const char* program) {
     return false;
 }
 
+std::vector<std::string> readLines(const fs::path& file) {
+    std::ifstream in(file);
+    std::vector<std::string> lines;
+    for (std::string line; std::getline(in, line);) lines.push_back(line);
+    return lines;
+}
+
 bool hasDisplay() {
     return std::getenv("DISPLAY") != nullptr;
 }
@@ -31,7 +38,7 @@ bool WindowHostAvailable() {
 }
 
 bool RunInWindow(const RunOptions& options, const std::string& script,
-                 std::vector<std::string>& trace) {
+                 std::vector<std::string>& trace, std::vector<std::string>* log) {
     static int runs = 0;
     const fs::path dir =
         fs::temp_directory_path() /
@@ -41,17 +48,18 @@ bool RunInWindow(const RunOptions& options, const std::string& script,
     // The window stays open for the player after a script: it must quit.
     std::ofstream(scriptFile) << script << "\nquit\n";
     const fs::path traceFile = dir / "trace.jsonl";
+    // A window that hangs is killed: the test fails instead of the whole run.
     const std::string command =
         std::string("ASAN_OPTIONS=detect_leaks=0 SDL_AUDIODRIVER=dummy ") +
-        (hasDisplay() ? "" : "xvfb-run -a ") + CLUELINE_EXE + " --script \"" + scriptFile.string() +
-        "\" --store \"" + options.store + "\" --size " + std::to_string(options.width) + "x" +
+        (hasDisplay() ? "" : "xvfb-run -a ") + "timeout -s KILL 120 " + CLUELINE_EXE +
+        " --script \"" + scriptFile.string() + "\" --assets \"" + options.assets + "\" --store \"" +
+        options.store + "\" --size " + std::to_string(options.width) + "x" +
         std::to_string(options.height) + " --fps " + std::to_string(options.fps) + " --speed " +
         std::to_string(options.speed) + " --trace \"" + traceFile.string() + "\" 2>\"" +
         (dir / "log.txt").string() + "\"";
     const bool ok = std::system(command.c_str()) == 0;
-    std::ifstream in(traceFile);
-    trace.clear();
-    for (std::string line; std::getline(in, line);) trace.push_back(line);
+    trace = readLines(traceFile);
+    if (log) *log = readLines(dir / "log.txt");
     std::error_code ec;
     fs::remove_all(dir, ec);
     return ok;

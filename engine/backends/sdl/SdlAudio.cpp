@@ -36,6 +36,19 @@ void quietAlsa() {
     (void)done;
 }
 
+// The decoder of the format checked: the mixer guesses nothing.
+Mix_MusicType musicType(SoundHeader::Format format) {
+    switch (format) {
+        case SoundHeader::Format::OggVorbis:
+            return MUS_OGG;
+        case SoundHeader::Format::Mp3:
+            return MUS_MP3;
+        case SoundHeader::Format::Wav:
+            break;
+    }
+    return MUS_WAV;
+}
+
 }  // namespace
 
 SdlAudio::SdlAudio() {
@@ -76,13 +89,14 @@ void SdlAudio::playMusic(const std::string& path, bool loop) {
     if (!open_) return;
     freeMusic();
     std::string error;
-    if (!SoundHeader::checkFile(path, musicBytes_, error)) {
+    SoundHeader::Format format = SoundHeader::Format::Wav;
+    if (!SoundHeader::checkFile(path, musicBytes_, error, &format)) {
         logError("cannot play music \"%s\": %s", path.c_str(), error.c_str());
         musicBytes_.clear();
         return;
     }
     SDL_RWops* rw = SDL_RWFromConstMem(musicBytes_.data(), int(musicBytes_.size()));
-    music_ = rw ? Mix_LoadMUS_RW(rw, 1) : nullptr;
+    music_ = rw ? Mix_LoadMUSType_RW(rw, musicType(format), 1) : nullptr;
     if (!music_) {
         logError("cannot decode music \"%s\": %s", path.c_str(), Mix_GetError());
         musicBytes_.clear();

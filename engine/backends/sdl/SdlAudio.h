@@ -12,8 +12,9 @@ namespace eng {
 
 // Sound through SDL2_mixer: one music stream, effects on channels of their
 // own. Files are recognised by their contents, not their names, and checked
-// (SoundHeader) before the mixer sees them. Without an audio device every
-// call does nothing (one log line at start).
+// (SoundHeader) before the mixer sees them; music goes to the decoder of the
+// format checked. Without an audio device every call does nothing (one log
+// line at start).
 class SdlAudio : public AudioDevice {
 public:
     SdlAudio();

@@ -24,6 +24,7 @@ namespace eng {
 struct ParticleConfig {
     int maxParticles = 0;
     float duration = 0, emissionRate = 0;
+    bool rateFromLife = false;  // no emissionRate given: maxParticles / life
     float life = 0, lifeVar = 0;
     float angle = 0, angleVar = 0;
     float speed = 0, speedVar = 0;
