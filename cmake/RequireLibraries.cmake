@@ -6,7 +6,8 @@ set(CLUELINE_PKG_MODULES
   "SDL2_image=libsdl2-image-dev"
   "SDL2_mixer=libsdl2-mixer-dev"
   "SDL2_ttf=libsdl2-ttf-dev"
-  "fontconfig=libfontconfig-dev")
+  "fontconfig=libfontconfig-dev"
+  "pixman-1=libpixman-1-dev")
 
 function(clueline_require_libraries)
   set(missing "")

@@ -42,7 +42,7 @@ void WindowPresenter::idle(int waitMs) {
 
 bool WindowPresenter::shot(const std::string& file, std::string& error) {
     director().drawScene();
-    const bool ok = window_.renderer().savePng(file, error);
+    const bool ok = window_.savePng(file, error);
     window_.present();
     return ok;
 }

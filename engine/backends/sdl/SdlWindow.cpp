@@ -71,10 +71,9 @@ bool rasterisesOnTheProcessor(SDL_Renderer* renderer) {
     return false;
 }
 
-// With a graphics card: its renderer, presenting at the display's rate.
-// Otherwise SDL's software renderer straight into the window (not through a
-// GL texture), paced by sleeping out the frame. A render driver named in the
-// environment is taken as it is.
+// With a graphics card: its renderer, presenting at the display's rate. A
+// render driver named in the environment is taken as it is. Null: the
+// window is composed on the processor.
 SDL_Renderer* createRenderer(SDL_Window* window) {
     SDL_Renderer* r =
         SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
@@ -82,15 +81,17 @@ SDL_Renderer* createRenderer(SDL_Window* window) {
         SDL_DestroyRenderer(r);
         r = nullptr;
     }
-    if (r) return r;
-    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
-    return SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
+    if (!r && SDL_GetHint(SDL_HINT_RENDER_DRIVER))
+        r = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
+    return r;
 }
 
 }  // namespace
 
 SdlWindow::~SdlWindow() {
     renderer_.reset();  // its textures belong to sdlRenderer_
+    composer_.reset();
+    if (ownFrame_) SDL_FreeSurface(frame_);
     if (sdlRenderer_) SDL_DestroyRenderer(sdlRenderer_);
     if (window_) SDL_DestroyWindow(window_);
     // The whole of SDL: only SDL_Quit lets go of the desktop bus connection.
@@ -113,17 +114,16 @@ bool SdlWindow::open(int width, int height, const std::string& title, std::strin
         error = std::string("cannot open a window: ") + SDL_GetError();
         return false;
     }
-    sdlRenderer_ = createRenderer(window_);
-    if (!sdlRenderer_) {
-        error = std::string("cannot draw in the window: ") + SDL_GetError();
-        return false;
-    }
-    // The engine draws at the window size whatever the pixel density.
-    SDL_RenderSetLogicalSize(sdlRenderer_, width, height);
-    renderer_ =
-        std::make_unique<SdlRenderer>(sdlRenderer_, fonts_, SDL_GetWindowPixelFormat(window_));
     width_ = width;
     height_ = height;
+    sdlRenderer_ = createRenderer(window_);
+    if (!sdlRenderer_ && !openComposer(error)) return false;
+    if (sdlRenderer_) {
+        // The engine draws at the window size whatever the pixel density.
+        SDL_RenderSetLogicalSize(sdlRenderer_, width, height);
+        renderer_ =
+            std::make_unique<SdlRenderer>(sdlRenderer_, fonts_, SDL_GetWindowPixelFormat(window_));
+    }
     SDL_DisplayMode mode;
     const int display = SDL_GetWindowDisplayIndex(window_);
     const int hz =
@@ -132,6 +132,41 @@ bool SdlWindow::open(int width, int height, const std::string& title, std::strin
             : kFallbackRefreshHz;
     refreshTicks_ = SDL_GetPerformanceFrequency() / Uint64(hz);
     return true;
+}
+
+// The window's own pixels, kept by SDL between frames (not through a GL
+// texture), or a surface of the composer's format when the window's is another.
+bool SdlWindow::openComposer(std::string& error) {
+    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+    SDL_Surface* window = SDL_GetWindowSurface(window_);
+    if (!window) {
+        error = std::string("cannot draw in the window: ") + SDL_GetError();
+        return false;
+    }
+    if (ownFrame_) SDL_FreeSurface(frame_);
+    ownFrame_ = window->format->format != SDL_PIXELFORMAT_RGB888;
+    frame_ = ownFrame_ ? SDL_CreateRGBSurfaceWithFormat(0, window->w, window->h, 32,
+                                                        SDL_PIXELFORMAT_RGB888)
+                       : window;
+    if (!frame_) {
+        ownFrame_ = false;
+        error = std::string("cannot draw in the window: ") + SDL_GetError();
+        return false;
+    }
+    if (!composer_) composer_ = std::make_unique<PixmanRenderer>(fonts_);
+    composer_->setTarget(frame_);
+    showWhole_ = true;
+    return true;
+}
+
+Renderer& SdlWindow::renderer() {
+    if (composer_) return *composer_;
+    return *renderer_;
+}
+
+bool SdlWindow::savePng(const std::string& file, std::string& error) {
+    if (composer_) return composer_->savePng(file, error);
+    return renderer_->savePng(file, error);
 }
 
 void SdlWindow::pumpEvents(WindowListener& to, bool input, int timeoutMs) {
@@ -240,6 +275,9 @@ void SdlWindow::handleWindow(const SDL_WindowEvent& e, WindowListener& to) {
         case SDL_WINDOWEVENT_CLOSE:
             to.closeRequested();
             break;
+        case SDL_WINDOWEVENT_EXPOSED:
+            showWhole_ = true;
+            break;
         default:
             break;
     }
@@ -275,8 +313,39 @@ void SdlWindow::cancelTouches(WindowListener& to) {
 }
 
 void SdlWindow::present() {
-    SDL_RenderPresent(sdlRenderer_);
+    show();
     pace();
+}
+
+void SdlWindow::show() {
+    if (sdlRenderer_) {
+        SDL_RenderPresent(sdlRenderer_);
+    } else if (composer_) {
+        showComposed();
+    }
+}
+
+// Only the boxes the frame composed go to the display; none when nothing changed.
+void SdlWindow::showComposed() {
+    constexpr int kMaxBoxes = int(DrawList::kMaxBoxes);
+    SDL_Rect rects[kMaxBoxes];
+    int n = 0;
+    if (showWhole_) {
+        rects[n++] = SDL_Rect{0, 0, frame_->w, frame_->h};
+    } else {
+        for (const PixelBox& b : composer_->damage())
+            if (n < kMaxBoxes) rects[n++] = SDL_Rect{b.x0, b.y0, b.x1 - b.x0, b.y1 - b.y0};
+    }
+    showWhole_ = false;
+    if (n == 0) return;
+    if (ownFrame_) {
+        SDL_Surface* window = SDL_GetWindowSurface(window_);
+        for (int i = 0; i < n; ++i) {
+            SDL_Rect to = rects[i];
+            SDL_BlitSurface(frame_, &rects[i], window, &to);
+        }
+    }
+    SDL_UpdateWindowSurfaceRects(window_, rects, n);
 }
 
 void SdlWindow::pace() {

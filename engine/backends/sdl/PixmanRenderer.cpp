@@ -1,0 +1,480 @@
+#include "sdl/PixmanRenderer.h"
+
+#include <SDL.h>
+#include <SDL_image.h>
+#include <SDL_ttf.h>
+#include <pixman.h>
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/Log.h"
+#include "engine/Texture.h"
+#include "sdl/SdlFonts.h"
+
+namespace eng {
+
+namespace {
+
+// Rendered text lines kept for reuse; past this, lines not drawn in the
+// current frame are dropped (counters and timers change text every second).
+constexpr size_t kMaxTextLines = 256;
+// Frames a blended picture keeps its drawn size before it is scaled once.
+constexpr int kSteadyFrames = 10;
+// A scale or shear this close to 1 or 0 is taken as exact (a picture drawn
+// at its own size, upright).
+constexpr double kExact = 1e-5;
+constexpr Uint32 kOpaqueBlack = 0xff000000u;
+
+// Where a quad's picture pixels come from for a view pixel: source =
+// m * (view x + 0.5, view y + 0.5) + t, in picture pixels.
+struct Mapping {
+    double m00 = 1, m01 = 0, m10 = 0, m11 = 1, t0 = 0, t1 = 0;
+    bool upright() const { return std::abs(m01) < kExact && std::abs(m10) < kExact; }
+    bool unscaled() const {
+        return upright() && std::abs(m00 - 1) < kExact && std::abs(m11 - 1) < kExact;
+    }
+};
+
+// The view-to-picture mapping of a quad drawn into a view `height` high from
+// a picture of w x h pixels; false when the quad has no area.
+bool mappingOf(const DrawVertex q[4], float height, int w, int h, Mapping& out) {
+    // Corners 0 bottom left, 2 top right, 3 top left; view y runs down.
+    const double px[3] = {q[3].x, q[2].x, q[0].x},
+                 py[3] = {height - q[3].y, height - q[2].y, height - q[0].y};
+    const double sx[3] = {q[3].u * double(w), q[2].u * double(w), q[0].u * double(w)};
+    const double sy[3] = {q[3].v * double(h), q[2].v * double(h), q[0].v * double(h)};
+    const double ax = px[1] - px[0], ay = py[1] - py[0], bx = px[2] - px[0], by = py[2] - py[0];
+    const double det = ax * by - bx * ay;
+    if (std::abs(det) < 1e-9 || !std::isfinite(det)) return false;
+    const double sax = sx[1] - sx[0], say = sy[1] - sy[0], sbx = sx[2] - sx[0], sby = sy[2] - sy[0];
+    out.m00 = (sax * by - sbx * ay) / det;
+    out.m01 = (sbx * ax - sax * bx) / det;
+    out.m10 = (say * by - sby * ay) / det;
+    out.m11 = (sby * ax - say * bx) / det;
+    out.t0 = sx[0] - out.m00 * px[0] - out.m01 * py[0];
+    out.t1 = sy[0] - out.m10 * px[0] - out.m11 * py[0];
+    return std::isfinite(out.t0) && std::isfinite(out.t1);
+}
+
+pixman_transform_t transformOf(const Mapping& m) {
+    pixman_transform_t t;
+    t.matrix[0][0] = pixman_double_to_fixed(m.m00);
+    t.matrix[0][1] = pixman_double_to_fixed(m.m01);
+    t.matrix[0][2] = pixman_double_to_fixed(m.t0);
+    t.matrix[1][0] = pixman_double_to_fixed(m.m10);
+    t.matrix[1][1] = pixman_double_to_fixed(m.m11);
+    t.matrix[1][2] = pixman_double_to_fixed(m.t1);
+    t.matrix[2][0] = t.matrix[2][1] = 0;
+    t.matrix[2][2] = pixman_fixed_1;
+    return t;
+}
+
+// The same corners in the same places of the same picture part.
+bool samePlace(const DrawVertex a[4], const DrawVertex b[4]) {
+    for (int i = 0; i < 4; ++i)
+        if (a[i].x != b[i].x || a[i].y != b[i].y || a[i].u != b[i].u || a[i].v != b[i].v)
+            return false;
+    return true;
+}
+
+bool isUpright(const DrawVertex q[4]) {
+    return q[0].y == q[1].y && q[2].y == q[3].y && q[0].x == q[3].x && q[1].x == q[2].x;
+}
+
+Uint32 scaled(Uint32 channel, Uint32 alpha) {
+    return (channel * alpha + 127) / 255;
+}
+
+Uint32 premultiplied(const Color4& c) {
+    return Uint32(c.a) << 24 | scaled(c.r, c.a) << 16 | scaled(c.g, c.a) << 8 | scaled(c.b, c.a);
+}
+
+bool isWhite(const Color4& c) {
+    return c.r == 255 && c.g == 255 && c.b == 255;
+}
+
+pixman_image_t* onePixel(pixman_format_code_t format, uint32_t* pixel, bool componentAlpha) {
+    pixman_image_t* image = pixman_image_create_bits(format, 1, 1, pixel, 4);
+    pixman_image_set_repeat(image, PIXMAN_REPEAT_NORMAL);
+    if (componentAlpha) pixman_image_set_component_alpha(image, 1);
+    return image;
+}
+
+}  // namespace
+
+PixmanRenderer::PixmanRenderer(SdlFonts& fonts) : fonts_(fonts) {
+    solid_ = onePixel(PIXMAN_a8r8g8b8, &solidPixel_, false);
+    alpha_ = onePixel(PIXMAN_a8r8g8b8, &alphaPixel_, false);
+    tint_ = onePixel(PIXMAN_a8r8g8b8, &tintPixel_, true);
+}
+
+PixmanRenderer::~PixmanRenderer() {
+    dropDeviceObjects();
+    setTarget(nullptr);
+    for (pixman_image_t* image : {solid_, alpha_, tint_}) pixman_image_unref(image);
+}
+
+void PixmanRenderer::setTarget(SDL_Surface* surface) {
+    if (targetImage_) pixman_image_unref(targetImage_);
+    targetImage_ = nullptr;
+    target_ = surface;
+    width_ = height_ = 0;
+    list_.redrawAll();
+    if (!surface) return;
+    if (surface->format->format != SDL_PIXELFORMAT_RGB888) {
+        logError("cannot draw into a %s surface", SDL_GetPixelFormatName(surface->format->format));
+        target_ = nullptr;
+        return;
+    }
+    targetImage_ =
+        pixman_image_create_bits(PIXMAN_x8r8g8b8, surface->w, surface->h,
+                                 static_cast<uint32_t*>(surface->pixels), surface->pitch);
+    width_ = surface->w;
+    height_ = surface->h;
+}
+
+void PixmanRenderer::beginFrame(const Size& drawingSize) {
+    ++frame_;
+    // The drawing area is the target's; a larger view is cut to it.
+    (void)drawingSize;
+    list_.begin(width_, height_);
+}
+
+void PixmanRenderer::drawQuad(const Texture* tex, const DrawVertex quad[4]) {
+    if (!tex) {
+        list_.add(nullptr, 0, quad);
+        return;
+    }
+    if (!tex->valid()) return;
+    if (Picture* p = picture(*tex)) list_.add(&p->source, p->source.serial, quad);
+}
+
+void PixmanRenderer::drawText(const std::string& text, const std::string& font, float size,
+                              const DrawVertex quad[4]) {
+    const Source* line = textLine(text, font, size);
+    if (line && line->image) list_.add(line, line->serial, quad);
+}
+
+void PixmanRenderer::endFrame() {
+    calls_ = 0;
+    noteSteadySizes();
+    const std::vector<PixelBox>& boxes = list_.finish();
+    if (targetImage_)
+        for (const PixelBox& box : boxes) compose(box);
+    trimTextLines();
+}
+
+void PixmanRenderer::dropDeviceObjects() {
+    for (auto& [tex, p] : pictures_) destroy(p);
+    pictures_.clear();
+    undecodable_.clear();
+    for (auto& [key, line] : lines_) destroy(line.source);
+    lines_.clear();
+    list_.redrawAll();
+}
+
+// Taken up with its screen: the decoded pixels are not needed any more.
+void PixmanRenderer::textureLoaded(Texture& tex) {
+    if (!tex.backendData) return;
+    Picture& p = pictures_[&tex];
+    destroy(p);
+    upload(tex, static_cast<SDL_Surface*>(tex.backendData.get()), p);
+    if (p.source.image) tex.backendData.reset();
+}
+
+void PixmanRenderer::textureReleased(const Texture& tex) {
+    auto found = pictures_.find(&tex);
+    if (found == pictures_.end()) return;
+    destroy(found->second);
+    pictures_.erase(found);
+}
+
+bool PixmanRenderer::savePng(const std::string& file, std::string& error) const {
+    if (!target_) {
+        error = "no drawing surface";
+        return false;
+    }
+    SDL_Surface* shot = SDL_ConvertSurfaceFormat(target_, SDL_PIXELFORMAT_RGBA32, 0);
+    if (!shot) {
+        error = std::string("cannot make the picture: ") + SDL_GetError();
+        return false;
+    }
+    bool ok = true;
+    if (IMG_SavePNG(shot, file.c_str()) != 0) {
+        ok = false;
+        error = "cannot write \"" + file + "\": " + IMG_GetError();
+    }
+    SDL_FreeSurface(shot);
+    return ok;
+}
+
+// Taken up the first time it is drawn, unless its load did it (a picture
+// from a loader that keeps no pixels, or loaded before this renderer).
+PixmanRenderer::Picture* PixmanRenderer::picture(const Texture& tex) {
+    auto found = pictures_.find(&tex);
+    if (found != pictures_.end() && found->second.generation == tex.generation())
+        return found->second.source.image ? &found->second : nullptr;
+    Picture& p = pictures_[&tex];
+    destroy(p);
+    if (tex.backendData) {
+        upload(tex, static_cast<SDL_Surface*>(tex.backendData.get()), p);
+    } else if (!undecodable_.count(tex.path())) {
+        if (SDL_Surface* decoded = IMG_Load(tex.path().c_str())) {
+            upload(tex, decoded, p);
+            SDL_FreeSurface(decoded);
+        } else {
+            logError("cannot decode picture \"%s\": %s", tex.path().c_str(), IMG_GetError());
+            undecodable_.insert(tex.path());
+        }
+    }
+    p.generation = tex.generation();
+    return p.source.image ? &p : nullptr;
+}
+
+void PixmanRenderer::upload(const Texture& tex, SDL_Surface* surface, Picture& p) {
+    p.generation = tex.generation();
+    if (!makeSource(surface, p.source))
+        logError("cannot take up picture \"%s\": %s", tex.file().c_str(), SDL_GetError());
+    p.source.picture = &p;
+}
+
+// The surface's pixels premultiplied into an image of their own; an opaque
+// picture becomes XRGB so that it is copied, not blended.
+bool PixmanRenderer::makeSource(SDL_Surface* surface, Source& out) {
+    SDL_Surface* argb = SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_ARGB8888, 0);
+    if (!argb) return false;
+    const int w = argb->w, h = argb->h;
+    pixman_image_t* image = pixman_image_create_bits(PIXMAN_a8r8g8b8, w, h, nullptr, 0);
+    if (!image) {
+        SDL_FreeSurface(argb);
+        return false;
+    }
+    uint32_t* to = pixman_image_get_data(image);
+    const int toStride = pixman_image_get_stride(image) / 4;
+    bool opaque = true;
+    for (int y = 0; y < h; ++y) {
+        const auto* row = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(argb->pixels) +
+                                                          y * argb->pitch);
+        for (int x = 0; x < w; ++x) {
+            const Uint32 p = row[x], a = p >> 24;
+            opaque = opaque && a == 255;
+            to[y * toStride + x] = a == 255
+                                       ? p
+                                       : a << 24 | scaled(p >> 16 & 0xff, a) << 16 |
+                                             scaled(p >> 8 & 0xff, a) << 8 | scaled(p & 0xff, a);
+        }
+    }
+    SDL_FreeSurface(argb);
+    if (opaque) {
+        pixman_image_t* xrgb = pixman_image_create_bits(PIXMAN_x8r8g8b8, w, h, to, toStride * 4);
+        // The XRGB view borrows the pixels: they live as long as it does.
+        pixman_image_set_destroy_function(
+            xrgb,
+            [](pixman_image_t*, void* data) {
+                pixman_image_unref(static_cast<pixman_image_t*>(data));
+            },
+            image);
+        image = xrgb;
+    }
+    out.image = image;
+    out.scaledView =
+        pixman_image_create_bits(opaque ? PIXMAN_x8r8g8b8 : PIXMAN_a8r8g8b8, w, h,
+                                 pixman_image_get_data(image), pixman_image_get_stride(image));
+    pixman_image_ref(image);
+    pixman_image_set_destroy_function(
+        out.scaledView,
+        [](pixman_image_t*, void* data) { pixman_image_unref(static_cast<pixman_image_t*>(data)); },
+        image);
+    pixman_image_set_filter(out.scaledView, PIXMAN_FILTER_NEAREST, nullptr, 0);
+    out.opaque = opaque;
+    out.width = w;
+    out.height = h;
+    out.serial = nextSerial_++;
+    return true;
+}
+
+void PixmanRenderer::destroy(Source& source) {
+    if (source.image) pixman_image_unref(source.image);
+    if (source.scaledView) pixman_image_unref(source.scaledView);
+    source = Source{};
+}
+
+void PixmanRenderer::destroy(Picture& p) {
+    destroy(p.source);
+    if (p.scaled) pixman_image_unref(p.scaled);
+    p = Picture{};
+}
+
+const PixmanRenderer::Source* PixmanRenderer::textLine(const std::string& text,
+                                                       const std::string& font, float size) {
+    const int px = std::max(1, int(std::lround(size)));
+    auto found = lines_.find(TextKeyView{text, font, px});
+    if (found != lines_.end()) {
+        found->second.lastFrame = frame_;
+        return &found->second.source;
+    }
+    TextLine line;
+    line.lastFrame = frame_;
+    TTF_Font* f = fonts_.font(font, size);
+    SDL_Surface* surface =
+        f && !text.empty() ? TTF_RenderUTF8_Blended(f, text.c_str(), SDL_Color{255, 255, 255, 255})
+                           : nullptr;
+    if (surface) {
+        if (!makeSource(surface, line.source))
+            logError("cannot take up text \"%s\": %s", text.c_str(), SDL_GetError());
+        SDL_FreeSurface(surface);
+    } else if (f && !text.empty()) {
+        logError("cannot render text \"%s\": %s", text.c_str(), TTF_GetError());
+    }
+    auto placed = lines_.emplace(TextKey{text, font, px}, line).first;
+    return &placed->second.source;
+}
+
+void PixmanRenderer::trimTextLines() {
+    if (lines_.size() <= kMaxTextLines) return;
+    for (auto it = lines_.begin(); it != lines_.end();) {
+        if (it->second.lastFrame == frame_) {
+            ++it;
+            continue;
+        }
+        destroy(it->second.source);
+        it = lines_.erase(it);
+    }
+}
+
+// Counts the frames each blended picture has been drawn at one scaled size
+// in a row, and scales it once when that has lasted.
+void PixmanRenderer::noteSteadySizes() {
+    for (const DrawnQuad& q : list_.quads()) {
+        const auto* source = static_cast<const Source*>(q.source);
+        if (!source || !source->picture || source->opaque) continue;
+        Picture& p = *source->picture;
+        if (p.drawnFrame == frame_) p.many = true;
+        p.drawnFrame = frame_;
+        if (p.many) continue;
+        const bool same = p.lastFrame == frame_ - 1 && samePlace(q.quad, p.lastDrawn.quad);
+        p.steadyFrames = same ? p.steadyFrames + 1 : 0;
+        p.lastDrawn = q;
+        p.lastFrame = frame_;
+        if (p.steadyFrames == kSteadyFrames) makeScaledCopy(p, q);
+    }
+}
+
+// The picture as the quad shows it, at its box: drawing from the copy gives
+// the same pixels as drawing the picture scaled.
+void PixmanRenderer::makeScaledCopy(Picture& p, const DrawnQuad& q) {
+    Mapping m;
+    if (q.box.empty() || !isUpright(q.quad) ||
+        !mappingOf(q.quad, float(height_), p.source.width, p.source.height, m) || m.unscaled())
+        return;
+    if (p.scaled) pixman_image_unref(p.scaled);
+    const int w = q.box.x1 - q.box.x0, h = q.box.y1 - q.box.y0;
+    p.scaled = pixman_image_create_bits(PIXMAN_a8r8g8b8, w, h, nullptr, 0);
+    p.scaledFor = q;
+    if (!p.scaled) return;
+    m.t0 += m.m00 * q.box.x0;
+    m.t1 += m.m11 * q.box.y0;
+    const pixman_transform_t t = transformOf(m);
+    pixman_image_set_transform(p.source.scaledView, &t);
+    pixman_image_set_repeat(p.source.scaledView, PIXMAN_REPEAT_PAD);
+    pixman_image_composite32(PIXMAN_OP_SRC, p.source.scaledView, nullptr, p.scaled, 0, 0, 0, 0, 0,
+                             0, w, h);
+}
+
+void PixmanRenderer::compose(const PixelBox& box) {
+    const int stride = target_->pitch / 4;
+    pixman_fill(static_cast<uint32_t*>(target_->pixels), stride, 32, box.x0, box.y0,
+                box.x1 - box.x0, box.y1 - box.y0, kOpaqueBlack);
+    ++calls_;
+    for (const DrawnQuad& q : list_.quads()) {
+        const PixelBox part = q.box.intersect(box);
+        if (!part.empty()) composeQuad(q, part);
+    }
+}
+
+void PixmanRenderer::composeQuad(const DrawnQuad& q, const PixelBox& part) {
+    const auto* source = static_cast<const Source*>(q.source);
+    if (!source) {
+        fillSolid(q, part);
+        return;
+    }
+    const Color4& c = q.quad[0].color;
+    const Picture* p = source->picture;
+    if (p && p->scaled && p->scaledFor.box == q.box && samePlace(q.quad, p->scaledFor.quad)) {
+        blend(p->scaled, false, c, part.x0 - q.box.x0, part.y0 - q.box.y0, part);
+        return;
+    }
+    Mapping m;
+    if (!mappingOf(q.quad, float(height_), source->width, source->height, m)) return;
+    if (m.unscaled()) {
+        const int dx = int(std::floor(m.t0 + 0.5)), dy = int(std::floor(m.t1 + 0.5));
+        blend(source->image, source->opaque, c, part.x0 + dx, part.y0 + dy, part);
+        return;
+    }
+    const pixman_transform_t t = transformOf(m);
+    pixman_image_set_transform(source->scaledView, &t);
+    // Upright, the view box holds only pixels the picture covers: its edge
+    // pixels stand in for rounding. Sheared, what lies outside it is clear.
+    pixman_image_set_repeat(source->scaledView,
+                            m.upright() ? PIXMAN_REPEAT_PAD : PIXMAN_REPEAT_NONE);
+    blend(source->scaledView, source->opaque && m.upright(), c, part.x0, part.y0, part);
+}
+
+// A picture's pixels at (srcX, srcY) onwards over the part, in colour c: an
+// opaque one unfaded is copied; a tinted one is two steps, the part under it
+// darkened by its alpha and then its tinted colour added.
+void PixmanRenderer::blend(pixman_image_t* image, bool opaque, const Color4& c, int srcX, int srcY,
+                           const PixelBox& part) {
+    const int w = part.x1 - part.x0, h = part.y1 - part.y0;
+    alphaPixel_ = Uint32(c.a) << 24;
+    pixman_image_t* mask = c.a == 255 ? nullptr : alpha_;
+    if (isWhite(c)) {
+        pixman_image_composite32(opaque && c.a == 255 ? PIXMAN_OP_SRC : PIXMAN_OP_OVER, image, mask,
+                                 targetImage_, srcX, srcY, 0, 0, part.x0, part.y0, w, h);
+        ++calls_;
+        return;
+    }
+    pixman_image_composite32(PIXMAN_OP_OUT_REVERSE, image, mask, targetImage_, srcX, srcY, 0, 0,
+                             part.x0, part.y0, w, h);
+    ++calls_;
+    if (c.r == 0 && c.g == 0 && c.b == 0) return;
+    tintPixel_ = premultiplied(c);
+    pixman_image_composite32(PIXMAN_OP_ADD, image, tint_, targetImage_, srcX, srcY, 0, 0, part.x0,
+                             part.y0, w, h);
+    ++calls_;
+}
+
+void PixmanRenderer::fillSolid(const DrawnQuad& q, const PixelBox& part) {
+    const Color4& c = q.quad[0].color;
+    const int w = part.x1 - part.x0, h = part.y1 - part.y0;
+    ++calls_;
+    if (isUpright(q.quad)) {
+        if (c.a == 255) {
+            pixman_fill(static_cast<uint32_t*>(target_->pixels), target_->pitch / 4, 32, part.x0,
+                        part.y0, w, h, premultiplied(c));
+        } else if (c.a > 0) {
+            solidPixel_ = premultiplied(c);
+            pixman_image_composite32(PIXMAN_OP_OVER, solid_, nullptr, targetImage_, 0, 0, 0, 0,
+                                     part.x0, part.y0, w, h);
+        }
+        return;
+    }
+    // A sheared solid quad: its two triangles, cut to the part.
+    solidPixel_ = premultiplied(c);
+    auto corner = [&](int i) {
+        return pixman_point_fixed_t{pixman_double_to_fixed(q.quad[i].x),
+                                    pixman_double_to_fixed(double(height_) - q.quad[i].y)};
+    };
+    const pixman_triangle_t triangles[2] = {{corner(0), corner(1), corner(3)},
+                                            {corner(1), corner(2), corner(3)}};
+    pixman_region32_t clip;
+    pixman_region32_init_rect(&clip, part.x0, part.y0, unsigned(w), unsigned(h));
+    pixman_image_set_clip_region32(targetImage_, &clip);
+    pixman_composite_triangles(PIXMAN_OP_OVER, solid_, targetImage_, PIXMAN_a8, 0, 0, 0, 0, 2,
+                               triangles);
+    pixman_image_set_clip_region32(targetImage_, nullptr);
+    pixman_region32_fini(&clip);
+}
+
+}  // namespace eng
