@@ -49,6 +49,16 @@ void writePng(const fs::path& file, int w, int h, SDL_Color c) {
     SDL_FreeSurface(s);
 }
 
+// 8 x 8: the left four columns red, the right four green.
+void writeHalves(const fs::path& file) {
+    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, 8, 8, 32, SDL_PIXELFORMAT_RGBA32);
+    SDL_FillRect(s, nullptr, SDL_MapRGBA(s->format, 0, 255, 0, 255));
+    const SDL_Rect left{0, 0, 4, 8};
+    SDL_FillRect(s, &left, SDL_MapRGBA(s->format, 255, 0, 0, 255));
+    ASSERT_EQ(IMG_SavePNG(s, file.c_str()), 0) << IMG_GetError();
+    SDL_FreeSurface(s);
+}
+
 void rect(eng::DrawVertex q[4], float x0, float y0, float x1, float y1, eng::Color4 c) {
     q[0] = {x0, y0, 0, 1, c};
     q[1] = {x1, y0, 1, 1, c};
@@ -65,6 +75,7 @@ protected:
         fs::create_directories(dir_);
         writePng(dir_ / "red.png", 8, 8, {255, 0, 0, 255});
         writePng(dir_ / "half.png", 8, 8, {255, 255, 255, 128});
+        writeHalves(dir_ / "halves.png");
         eng::Director::instance().purge();
         machine_.install(eng::Platform::current(), dir_.string());
         std::string error;
@@ -123,6 +134,36 @@ TEST_F(ComposerTest, BlendsPicturesOverTheGroundByAlphaOpacityAndTint) {
             const Rgb got = pixelAt(off_.surface(), x, y);
             EXPECT_EQ(got.b, 0xc0) << c.what << " at " << x << "," << y;
         }
+    }
+}
+
+// A view pixel shows the picture pixel under its centre: at its own size or
+// scaled, from a whole or a fractional edge.
+TEST_F(ComposerTest, PicturesLandOnThePixelsWhoseCentresTheyCover) {
+    struct Case {
+        float x0, width;
+        int firstRed, firstGreen, firstGround;  // view columns; the ground is black
+    } cases[] = {
+        {10, 8, 10, 14, 18},
+        {10.3f, 8, 10, 14, 18},
+        {10.7f, 8, 11, 15, 19},
+        {10.3f, 16, 10, 18, 26},  // twice its size
+    };
+    eng::PixmanRenderer& r = off_.composer();
+    for (const Case& c : cases) {
+        eng::DrawVertex quad[4];
+        rect(quad, c.x0, 10, c.x0 + c.width, 18, {255, 255, 255, 255});
+        r.redrawAll();
+        r.beginFrame(eng::Size(64, 48));
+        r.drawQuad(picture("halves.png"), quad);
+        r.endFrame();
+        std::string row, want;
+        for (int x = c.firstRed - 1; x <= c.firstGround; ++x) {
+            const Rgb p = pixelAt(off_.surface(), x, 34);
+            row += p.r > 128 ? 'r' : p.g > 128 ? 'g' : '.';
+            want += x < c.firstRed ? '.' : x < c.firstGreen ? 'r' : x < c.firstGround ? 'g' : '.';
+        }
+        EXPECT_EQ(row, want) << "from " << c.x0 << ", " << c.width << " wide";
     }
 }
 
