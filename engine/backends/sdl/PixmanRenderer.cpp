@@ -25,6 +25,9 @@ constexpr int kSteadyFrames = 10;
 // at its own size, upright).
 constexpr double kExact = 1e-5;
 constexpr Uint32 kOpaqueBlack = 0xff000000u;
+// Changes smaller than this many pixels are composed on one core: handing
+// them out would cost more than it saves.
+constexpr long kBandedArea = 512 * 512;
 
 // Where a quad's picture pixels come from for a view pixel: source =
 // m * (view x + 0.5, view y + 0.5) + t, in picture pixels.
@@ -94,6 +97,11 @@ bool isWhite(const Color4& c) {
     return c.r == 255 && c.g == 255 && c.b == 255;
 }
 
+// A view's destroy function: lets go of the image whose pixels it borrowed.
+void unrefData(pixman_image_t*, void* image) {
+    pixman_image_unref(static_cast<pixman_image_t*>(image));
+}
+
 pixman_image_t* onePixel(pixman_format_code_t format, uint32_t* pixel, bool componentAlpha) {
     pixman_image_t* image = pixman_image_create_bits(format, 1, 1, pixel, 4);
     pixman_image_set_repeat(image, PIXMAN_REPEAT_NORMAL);
@@ -104,20 +112,33 @@ pixman_image_t* onePixel(pixman_format_code_t format, uint32_t* pixel, bool comp
 }  // namespace
 
 PixmanRenderer::PixmanRenderer(SdlFonts& fonts) : fonts_(fonts) {
-    solid_ = onePixel(PIXMAN_a8r8g8b8, &solidPixel_, false);
-    alpha_ = onePixel(PIXMAN_a8r8g8b8, &alphaPixel_, false);
-    tint_ = onePixel(PIXMAN_a8r8g8b8, &tintPixel_, true);
+    laneCount_ = std::clamp(int(std::thread::hardware_concurrency()), 1, kMaxLanes);
+    for (Lane& lane : lanes_) {
+        lane.solid = onePixel(PIXMAN_a8r8g8b8, &lane.solidPixel, false);
+        lane.alpha = onePixel(PIXMAN_a8r8g8b8, &lane.alphaPixel, false);
+        lane.tint = onePixel(PIXMAN_a8r8g8b8, &lane.tintPixel, true);
+    }
+    for (int i = 1; i < laneCount_; ++i) workers_.emplace_back([this, i] { work(i); });
 }
 
 PixmanRenderer::~PixmanRenderer() {
+    {
+        std::lock_guard<std::mutex> lock(mutex_);
+        stopping_ = true;
+    }
+    start_.notify_all();
+    for (std::thread& t : workers_) t.join();
     dropDeviceObjects();
     setTarget(nullptr);
-    for (pixman_image_t* image : {solid_, alpha_, tint_}) pixman_image_unref(image);
+    for (Lane& lane : lanes_)
+        for (pixman_image_t* image : {lane.solid, lane.alpha, lane.tint}) pixman_image_unref(image);
 }
 
 void PixmanRenderer::setTarget(SDL_Surface* surface) {
-    if (targetImage_) pixman_image_unref(targetImage_);
-    targetImage_ = nullptr;
+    for (Lane& lane : lanes_) {
+        if (lane.target) pixman_image_unref(lane.target);
+        lane.target = nullptr;
+    }
     target_ = surface;
     width_ = height_ = 0;
     list_.redrawAll();
@@ -127,9 +148,10 @@ void PixmanRenderer::setTarget(SDL_Surface* surface) {
         target_ = nullptr;
         return;
     }
-    targetImage_ =
-        pixman_image_create_bits(PIXMAN_x8r8g8b8, surface->w, surface->h,
-                                 static_cast<uint32_t*>(surface->pixels), surface->pitch);
+    for (Lane& lane : lanes_)
+        lane.target =
+            pixman_image_create_bits(PIXMAN_x8r8g8b8, surface->w, surface->h,
+                                     static_cast<uint32_t*>(surface->pixels), surface->pitch);
     width_ = surface->w;
     height_ = surface->h;
 }
@@ -157,12 +179,62 @@ void PixmanRenderer::drawText(const std::string& text, const std::string& font, 
 }
 
 void PixmanRenderer::endFrame() {
-    calls_ = 0;
     noteSteadySizes();
     const std::vector<PixelBox>& boxes = list_.finish();
-    if (targetImage_)
-        for (const PixelBox& box : boxes) compose(box);
+    for (Lane& lane : lanes_) lane.calls = 0;
+    if (target_) composeAll(boxes);
+    calls_ = 0;
+    for (const Lane& lane : lanes_) calls_ += lane.calls;
     trimTextLines();
+}
+
+// On this core, or in as many horizontal bands as there are lanes: the
+// draw list and the pictures are only read meanwhile, each lane writes its
+// own rows of the target.
+void PixmanRenderer::composeAll(const std::vector<PixelBox>& boxes) {
+    long area = 0;
+    for (const PixelBox& b : boxes) area += b.area();
+    if (laneCount_ == 1 || area < kBandedArea) {
+        for (const PixelBox& box : boxes) compose(box, lanes_[0]);
+        return;
+    }
+    {
+        std::lock_guard<std::mutex> lock(mutex_);
+        bandBoxes_ = &boxes;
+        busy_ = laneCount_ - 1;
+        ++round_;
+    }
+    start_.notify_all();
+    composeBand(0);
+    std::unique_lock<std::mutex> lock(mutex_);
+    done_.wait(lock, [this] { return busy_ == 0; });
+}
+
+void PixmanRenderer::composeBand(int lane) {
+    for (const PixelBox& box : *bandBoxes_) {
+        const int h = box.y1 - box.y0;
+        const PixelBox band{box.x0, box.y0 + h * lane / laneCount_, box.x1,
+                            box.y0 + h * (lane + 1) / laneCount_};
+        if (!band.empty()) compose(band, lanes_[lane]);
+    }
+}
+
+void PixmanRenderer::work(int lane) {
+    unsigned seen = 0;
+    for (;;) {
+        {
+            std::unique_lock<std::mutex> lock(mutex_);
+            start_.wait(lock, [&] { return stopping_ || round_ != seen; });
+            if (stopping_) return;
+            seen = round_;
+        }
+        composeBand(lane);
+        {
+            std::lock_guard<std::mutex> lock(mutex_);
+            --busy_;
+        }
+        done_.notify_one();
+    }
 }
 
 void PixmanRenderer::dropDeviceObjects() {
@@ -269,24 +341,18 @@ bool PixmanRenderer::makeSource(SDL_Surface* surface, Source& out) {
     if (opaque) {
         pixman_image_t* xrgb = pixman_image_create_bits(PIXMAN_x8r8g8b8, w, h, to, toStride * 4);
         // The XRGB view borrows the pixels: they live as long as it does.
-        pixman_image_set_destroy_function(
-            xrgb,
-            [](pixman_image_t*, void* data) {
-                pixman_image_unref(static_cast<pixman_image_t*>(data));
-            },
-            image);
+        pixman_image_set_destroy_function(xrgb, unrefData, image);
         image = xrgb;
     }
     out.image = image;
-    out.scaledView =
-        pixman_image_create_bits(opaque ? PIXMAN_x8r8g8b8 : PIXMAN_a8r8g8b8, w, h,
-                                 pixman_image_get_data(image), pixman_image_get_stride(image));
-    pixman_image_ref(image);
-    pixman_image_set_destroy_function(
-        out.scaledView,
-        [](pixman_image_t*, void* data) { pixman_image_unref(static_cast<pixman_image_t*>(data)); },
-        image);
-    pixman_image_set_filter(out.scaledView, PIXMAN_FILTER_NEAREST, nullptr, 0);
+    for (pixman_image_t*& view : out.scaledViews) {
+        view =
+            pixman_image_create_bits(opaque ? PIXMAN_x8r8g8b8 : PIXMAN_a8r8g8b8, w, h,
+                                     pixman_image_get_data(image), pixman_image_get_stride(image));
+        pixman_image_ref(image);
+        pixman_image_set_destroy_function(view, unrefData, image);
+        pixman_image_set_filter(view, PIXMAN_FILTER_NEAREST, nullptr, 0);
+    }
     out.opaque = opaque;
     out.width = w;
     out.height = h;
@@ -296,7 +362,8 @@ bool PixmanRenderer::makeSource(SDL_Surface* surface, Source& out) {
 
 void PixmanRenderer::destroy(Source& source) {
     if (source.image) pixman_image_unref(source.image);
-    if (source.scaledView) pixman_image_unref(source.scaledView);
+    for (pixman_image_t* view : source.scaledViews)
+        if (view) pixman_image_unref(view);
     source = Source{};
 }
 
@@ -376,92 +443,106 @@ void PixmanRenderer::makeScaledCopy(Picture& p, const DrawnQuad& q) {
     m.t0 += m.m00 * q.box.x0;
     m.t1 += m.m11 * q.box.y0;
     const pixman_transform_t t = transformOf(m);
-    pixman_image_set_transform(p.source.scaledView, &t);
-    pixman_image_set_repeat(p.source.scaledView, PIXMAN_REPEAT_PAD);
-    pixman_image_composite32(PIXMAN_OP_SRC, p.source.scaledView, nullptr, p.scaled, 0, 0, 0, 0, 0,
-                             0, w, h);
+    pixman_image_t* view = p.source.scaledViews[0];
+    pixman_image_set_transform(view, &t);
+    pixman_image_set_repeat(view, PIXMAN_REPEAT_PAD);
+    pixman_image_composite32(PIXMAN_OP_SRC, view, nullptr, p.scaled, 0, 0, 0, 0, 0, 0, w, h);
 }
 
-void PixmanRenderer::compose(const PixelBox& box) {
-    const int stride = target_->pitch / 4;
-    pixman_fill(static_cast<uint32_t*>(target_->pixels), stride, 32, box.x0, box.y0,
-                box.x1 - box.x0, box.y1 - box.y0, kOpaqueBlack);
-    ++calls_;
-    for (const DrawnQuad& q : list_.quads()) {
-        const PixelBox part = q.box.intersect(box);
-        if (!part.empty()) composeQuad(q, part);
+// True when the quad paints every pixel of box over whatever lies under it.
+bool PixmanRenderer::hides(const DrawnQuad& q, const PixelBox& box) {
+    if (q.box.intersect(box) != box || !isUpright(q.quad)) return false;
+    const Color4& c = q.quad[0].color;
+    const auto* source = static_cast<const Source*>(q.source);
+    return c.a == 255 && (!source || (source->opaque && isWhite(c)));
+}
+
+// From the last quad that hides the whole box on (black when none).
+void PixmanRenderer::compose(const PixelBox& box, Lane& lane) {
+    const std::vector<DrawnQuad>& quads = list_.quads();
+    size_t first = quads.size();
+    while (first > 0 && !hides(quads[first - 1], box)) --first;
+    if (first == 0) {
+        pixman_fill(static_cast<uint32_t*>(target_->pixels), target_->pitch / 4, 32, box.x0, box.y0,
+                    box.x1 - box.x0, box.y1 - box.y0, kOpaqueBlack);
+        ++lane.calls;
+    } else {
+        --first;
+    }
+    for (size_t i = first; i < quads.size(); ++i) {
+        const PixelBox part = quads[i].box.intersect(box);
+        if (!part.empty()) composeQuad(quads[i], part, lane);
     }
 }
 
-void PixmanRenderer::composeQuad(const DrawnQuad& q, const PixelBox& part) {
+void PixmanRenderer::composeQuad(const DrawnQuad& q, const PixelBox& part, Lane& lane) {
     const auto* source = static_cast<const Source*>(q.source);
     if (!source) {
-        fillSolid(q, part);
+        fillSolid(q, part, lane);
         return;
     }
     const Color4& c = q.quad[0].color;
     const Picture* p = source->picture;
     if (p && p->scaled && p->scaledFor.box == q.box && samePlace(q.quad, p->scaledFor.quad)) {
-        blend(p->scaled, false, c, part.x0 - q.box.x0, part.y0 - q.box.y0, part);
+        blend(p->scaled, false, c, part.x0 - q.box.x0, part.y0 - q.box.y0, part, lane);
         return;
     }
     Mapping m;
     if (!mappingOf(q.quad, float(height_), source->width, source->height, m)) return;
     if (m.unscaled()) {
         const int dx = int(std::floor(m.t0 + 0.5)), dy = int(std::floor(m.t1 + 0.5));
-        blend(source->image, source->opaque, c, part.x0 + dx, part.y0 + dy, part);
+        blend(source->image, source->opaque, c, part.x0 + dx, part.y0 + dy, part, lane);
         return;
     }
     const pixman_transform_t t = transformOf(m);
-    pixman_image_set_transform(source->scaledView, &t);
+    pixman_image_t* view = source->scaledViews[&lane - lanes_];
+    pixman_image_set_transform(view, &t);
     // Upright, the view box holds only pixels the picture covers: its edge
     // pixels stand in for rounding. Sheared, what lies outside it is clear.
-    pixman_image_set_repeat(source->scaledView,
-                            m.upright() ? PIXMAN_REPEAT_PAD : PIXMAN_REPEAT_NONE);
-    blend(source->scaledView, source->opaque && m.upright(), c, part.x0, part.y0, part);
+    pixman_image_set_repeat(view, m.upright() ? PIXMAN_REPEAT_PAD : PIXMAN_REPEAT_NONE);
+    blend(view, source->opaque && m.upright(), c, part.x0, part.y0, part, lane);
 }
 
 // A picture's pixels at (srcX, srcY) onwards over the part, in colour c: an
 // opaque one unfaded is copied; a tinted one is two steps, the part under it
 // darkened by its alpha and then its tinted colour added.
 void PixmanRenderer::blend(pixman_image_t* image, bool opaque, const Color4& c, int srcX, int srcY,
-                           const PixelBox& part) {
+                           const PixelBox& part, Lane& lane) {
     const int w = part.x1 - part.x0, h = part.y1 - part.y0;
-    alphaPixel_ = Uint32(c.a) << 24;
-    pixman_image_t* mask = c.a == 255 ? nullptr : alpha_;
+    lane.alphaPixel = Uint32(c.a) << 24;
+    pixman_image_t* mask = c.a == 255 ? nullptr : lane.alpha;
+    ++lane.calls;
     if (isWhite(c)) {
         pixman_image_composite32(opaque && c.a == 255 ? PIXMAN_OP_SRC : PIXMAN_OP_OVER, image, mask,
-                                 targetImage_, srcX, srcY, 0, 0, part.x0, part.y0, w, h);
-        ++calls_;
+                                 lane.target, srcX, srcY, 0, 0, part.x0, part.y0, w, h);
         return;
     }
-    pixman_image_composite32(PIXMAN_OP_OUT_REVERSE, image, mask, targetImage_, srcX, srcY, 0, 0,
+    pixman_image_composite32(PIXMAN_OP_OUT_REVERSE, image, mask, lane.target, srcX, srcY, 0, 0,
                              part.x0, part.y0, w, h);
-    ++calls_;
     if (c.r == 0 && c.g == 0 && c.b == 0) return;
-    tintPixel_ = premultiplied(c);
-    pixman_image_composite32(PIXMAN_OP_ADD, image, tint_, targetImage_, srcX, srcY, 0, 0, part.x0,
-                             part.y0, w, h);
-    ++calls_;
+    lane.tintPixel = premultiplied(c);
+    pixman_image_composite32(PIXMAN_OP_ADD, image, lane.tint, lane.target, srcX, srcY, 0, 0,
+                             part.x0, part.y0, w, h);
+    ++lane.calls;
 }
 
-void PixmanRenderer::fillSolid(const DrawnQuad& q, const PixelBox& part) {
+void PixmanRenderer::fillSolid(const DrawnQuad& q, const PixelBox& part, Lane& lane) {
     const Color4& c = q.quad[0].color;
     const int w = part.x1 - part.x0, h = part.y1 - part.y0;
-    ++calls_;
+    ++lane.calls;
     if (isUpright(q.quad)) {
         if (c.a == 255) {
             pixman_fill(static_cast<uint32_t*>(target_->pixels), target_->pitch / 4, 32, part.x0,
                         part.y0, w, h, premultiplied(c));
         } else if (c.a > 0) {
-            solidPixel_ = premultiplied(c);
-            pixman_image_composite32(PIXMAN_OP_OVER, solid_, nullptr, targetImage_, 0, 0, 0, 0,
+            lane.solidPixel = premultiplied(c);
+            pixman_image_composite32(PIXMAN_OP_OVER, lane.solid, nullptr, lane.target, 0, 0, 0, 0,
                                      part.x0, part.y0, w, h);
         }
         return;
     }
     // A sheared solid quad: its two triangles, cut to the part.
-    solidPixel_ = premultiplied(c);
+    lane.solidPixel = premultiplied(c);
     auto corner = [&](int i) {
         return pixman_point_fixed_t{pixman_double_to_fixed(q.quad[i].x),
                                     pixman_double_to_fixed(double(height_) - q.quad[i].y)};
@@ -470,10 +551,10 @@ void PixmanRenderer::fillSolid(const DrawnQuad& q, const PixelBox& part) {
                                             {corner(1), corner(2), corner(3)}};
     pixman_region32_t clip;
     pixman_region32_init_rect(&clip, part.x0, part.y0, unsigned(w), unsigned(h));
-    pixman_image_set_clip_region32(targetImage_, &clip);
-    pixman_composite_triangles(PIXMAN_OP_OVER, solid_, targetImage_, PIXMAN_a8, 0, 0, 0, 0, 2,
+    pixman_image_set_clip_region32(lane.target, &clip);
+    pixman_composite_triangles(PIXMAN_OP_OVER, lane.solid, lane.target, PIXMAN_a8, 0, 0, 0, 0, 2,
                                triangles);
-    pixman_image_set_clip_region32(targetImage_, nullptr);
+    pixman_image_set_clip_region32(lane.target, nullptr);
     pixman_region32_fini(&clip);
 }
 

@@ -2,10 +2,13 @@
 #include <engine/DrawList.h>
 #include <engine/Platform.h>
 
+#include <condition_variable>
 #include <cstdint>
 #include <map>
+#include <mutex>
 #include <string>
 #include <string_view>
+#include <thread>
 #include <tuple>
 #include <unordered_map>
 #include <unordered_set>
@@ -25,8 +28,9 @@ class SdlFonts;
 // the surface already shows them), so a frame in which nothing changed
 // composes nothing and has nothing to present. Pictures are kept
 // premultiplied; an opaque one is copied, a blended one drawn at one scaled
-// size frame after frame is scaled once. Drawing coordinates (origin bottom
-// left) are flipped to the surface's top left.
+// size frame after frame is scaled once. A large change is composed in
+// horizontal bands on several cores at once. Drawing coordinates (origin
+// bottom left) are flipped to the surface's top left.
 class PixmanRenderer : public Renderer {
 public:
     // fonts not owned; it outlives this renderer.
@@ -56,13 +60,16 @@ public:
     bool savePng(const std::string& file, std::string& error) const;
 
 private:
-    // Premultiplied ARGB pixels (XRGB when opaque), and the same pixels as a
-    // second image that is only ever drawn scaled: an image's transform is
-    // kept allocated while it is not the identity.
+    // Bands composed at once, at most.
+    static constexpr int kMaxLanes = 4;
+    // Premultiplied ARGB pixels (XRGB when opaque), and the same pixels as
+    // images only ever drawn scaled, one per band lane (each lane sets its
+    // transform; an image keeps its transform allocated while it is not the
+    // identity).
     struct Picture;
     struct Source {
         pixman_image_t* image = nullptr;
-        pixman_image_t* scaledView = nullptr;
+        pixman_image_t* scaledViews[kMaxLanes] = {};
         bool opaque = false;
         int width = 0, height = 0;
         uint64_t serial = 0;
@@ -108,21 +115,39 @@ private:
     const Source* textLine(const std::string& text, const std::string& font, float size);
     void trimTextLines();
     void noteSteadySizes();
-    void compose(const PixelBox& box);
-    void composeQuad(const DrawnQuad& q, const PixelBox& part);
-    void fillSolid(const DrawnQuad& q, const PixelBox& part);
+    // What one band lane composes with: the target and 1 x 1 repeating
+    // images whose one pixel is set before each use (a solid colour, an
+    // alpha and a per-channel tint mask).
+    struct Lane {
+        pixman_image_t* target = nullptr;
+        uint32_t solidPixel = 0, alphaPixel = 0, tintPixel = 0;
+        pixman_image_t *solid = nullptr, *alpha = nullptr, *tint = nullptr;
+        int calls = 0;
+    };
+    void composeAll(const std::vector<PixelBox>& boxes);
+    void composeBand(int lane);
+    void work(int lane);
+    static bool hides(const DrawnQuad& q, const PixelBox& box);
+    void compose(const PixelBox& box, Lane& lane);
+    void composeQuad(const DrawnQuad& q, const PixelBox& part, Lane& lane);
+    void fillSolid(const DrawnQuad& q, const PixelBox& part, Lane& lane);
     void blend(pixman_image_t* image, bool opaque, const Color4& c, int srcX, int srcY,
-               const PixelBox& part);
+               const PixelBox& part, Lane& lane);
     void makeScaledCopy(Picture& p, const DrawnQuad& q);
 
     SdlFonts& fonts_;
     SDL_Surface* target_ = nullptr;
-    pixman_image_t* targetImage_ = nullptr;
     int width_ = 0, height_ = 0;  // the target's
-    // 1 x 1 repeating images whose one pixel is set before each use: a
-    // solid colour, an alpha and a per-channel (tint) mask.
-    uint32_t solidPixel_ = 0, alphaPixel_ = 0, tintPixel_ = 0;
-    pixman_image_t *solid_ = nullptr, *alpha_ = nullptr, *tint_ = nullptr;
+    Lane lanes_[kMaxLanes];
+    int laneCount_ = 1;
+    // The band workers (lanes 1 and up) and the frame they compose.
+    std::vector<std::thread> workers_;
+    std::mutex mutex_;
+    std::condition_variable start_, done_;
+    const std::vector<PixelBox>* bandBoxes_ = nullptr;
+    unsigned round_ = 0;  // bumped for each frame composed in bands
+    int busy_ = 0;        // workers still composing this round
+    bool stopping_ = false;
     DrawList list_;
     long frame_ = 0;
     int calls_ = 0;
