@@ -81,6 +81,8 @@ void windowFrames(benchmark::State& state, const BenchScreen& screen, int w, int
     }
     eng::SdlWindow& window = run.window();
     const double copyMs = frameCopyMs(w, h);
+    // The window's first showing sends it whole, once.
+    window.show();
     std::vector<double> frames, still;
     for (auto _ : state) {
         const auto start = std::chrono::steady_clock::now();

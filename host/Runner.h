@@ -28,6 +28,10 @@ struct RunOptions {
     std::string assets = CLUELINE_DEFAULT_ASSETS;
     std::string store;  // settings file; empty: the user's data folder
     int fps = 60;
+    // The window starts in full screen; without --size the frame then takes
+    // the display's size (displaySized).
+    bool fullscreen = false;
+    bool displaySized = false;
     // Tests: when set, the run starts on this scene (entered directly at
     // frame 0) in place of the title. Called after the game state is reset,
     // so it may set globals such as Level and Officer first.

@@ -46,14 +46,18 @@ int runWindow(const RunOptions& options, const std::string& script, std::ostream
     eng::setLogToStderr(true);
     std::string error;
     WindowPresenter window;
-    if (!window.open(options.width, options.height, error)) {
+    RunOptions framed = options;
+    if (!window.open(options.displaySized ? 0 : options.width,
+                     options.displaySized ? 0 : options.height, options.fullscreen, error)) {
         std::cerr << "clueline: " << error << "; --headless runs without a window\n";
         return kBadInput;
     }
+    framed.width = window.frameWidth();
+    framed.height = window.frameHeight();
     eng::SdlPlatform machine;
-    const RunSession session(options, trace,
+    const RunSession session(framed, trace,
                              {&machine.images, &machine.text, &machine.audio, &window.renderer()});
-    ScriptPlayer player(trace, options.width, options.height, options.fps);
+    ScriptPlayer player(trace, framed.width, framed.height, framed.fps);
     // A closed window ends the game, even in the middle of a script.
     player.afterFrame = [&window] {
         window.frameDrawn();
