@@ -4,6 +4,8 @@
 #include <cmath>
 #include <limits>
 
+#include "Quad.h"
+
 namespace eng {
 
 namespace {
@@ -33,16 +35,10 @@ int firstCentreFrom(float at, int limit) {
 }
 
 PixelBox boxOf(const DrawVertex q[4], int width, int height) {
-    float x0 = q[0].x, x1 = q[0].x, y0 = q[0].y, y1 = q[0].y;
-    for (int i = 1; i < 4; ++i) {
-        x0 = std::min(x0, q[i].x);
-        x1 = std::max(x1, q[i].x);
-        y0 = std::min(y0, q[i].y);
-        y1 = std::max(y1, q[i].y);
-    }
+    const QuadBounds b = boundsOf(q);
     // Drawing coordinates are flipped: the top edge is height - y1.
-    const PixelBox box{firstCentreFrom(x0, width), firstCentreFrom(float(height) - y1, height),
-                       firstCentreFrom(x1, width), firstCentreFrom(float(height) - y0, height)};
+    const PixelBox box{firstCentreFrom(b.x0, width), firstCentreFrom(float(height) - b.y1, height),
+                       firstCentreFrom(b.x1, width), firstCentreFrom(float(height) - b.y0, height)};
     return box.intersect(PixelBox{0, 0, width, height});
 }
 

@@ -2,7 +2,6 @@
 
 #include <SDL.h>
 #include <SDL_image.h>
-#include <SDL_ttf.h>
 #include <pixman.h>
 
 #include <algorithm>
@@ -16,9 +15,6 @@ namespace eng {
 
 namespace {
 
-// Rendered text lines kept for reuse; past this, lines not drawn in the
-// current frame are dropped (counters and timers change text every second).
-constexpr size_t kMaxTextLines = 256;
 // Frames a blended picture keeps its drawn size before it is scaled once.
 constexpr int kSteadyFrames = 10;
 // A scale or shear this close to 1 or 0 is taken as exact (a picture drawn
@@ -185,7 +181,7 @@ void PixmanRenderer::endFrame() {
     if (target_) composeAll(boxes);
     calls_ = 0;
     for (const Lane& lane : lanes_) calls_ += lane.calls;
-    trimTextLines();
+    lines_.trim(frame_, [](Source& line) { destroy(line); });
 }
 
 // On this core, or in as many horizontal bands as there are lanes: the
@@ -241,8 +237,7 @@ void PixmanRenderer::dropDeviceObjects() {
     for (auto& [tex, p] : pictures_) destroy(p);
     pictures_.clear();
     undecodable_.clear();
-    for (auto& [key, line] : lines_) destroy(line.source);
-    lines_.clear();
+    lines_.clear([](Source& line) { destroy(line); });
     list_.redrawAll();
 }
 
@@ -375,39 +370,13 @@ void PixmanRenderer::destroy(Picture& p) {
 
 const PixmanRenderer::Source* PixmanRenderer::textLine(const std::string& text,
                                                        const std::string& font, float size) {
-    const int px = std::max(1, int(std::lround(size)));
-    auto found = lines_.find(TextKeyView{text, font, px});
-    if (found != lines_.end()) {
-        found->second.lastFrame = frame_;
-        return &found->second.source;
-    }
-    TextLine line;
-    line.lastFrame = frame_;
-    TTF_Font* f = fonts_.font(font, size);
-    SDL_Surface* surface =
-        f && !text.empty() ? TTF_RenderUTF8_Blended(f, text.c_str(), SDL_Color{255, 255, 255, 255})
-                           : nullptr;
-    if (surface) {
-        if (!makeSource(surface, line.source))
+    return &lines_.get(text, font, size, frame_, [&](Source& line) {
+        SDL_Surface* surface = fonts_.renderWhite(text, font, size);
+        if (!surface) return;
+        if (!makeSource(surface, line))
             logError("cannot take up text \"%s\": %s", text.c_str(), SDL_GetError());
         SDL_FreeSurface(surface);
-    } else if (f && !text.empty()) {
-        logError("cannot render text \"%s\": %s", text.c_str(), TTF_GetError());
-    }
-    auto placed = lines_.emplace(TextKey{text, font, px}, line).first;
-    return &placed->second.source;
-}
-
-void PixmanRenderer::trimTextLines() {
-    if (lines_.size() <= kMaxTextLines) return;
-    for (auto it = lines_.begin(); it != lines_.end();) {
-        if (it->second.lastFrame == frame_) {
-            ++it;
-            continue;
-        }
-        destroy(it->second.source);
-        it = lines_.erase(it);
-    }
+    });
 }
 
 // Counts the frames each blended picture has been drawn at one scaled size

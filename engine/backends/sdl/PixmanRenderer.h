@@ -14,6 +14,8 @@
 #include <unordered_set>
 #include <vector>
 
+#include "sdl/TextLines.h"
+
 struct SDL_Surface;
 typedef union pixman_image pixman_image_t;
 
@@ -88,32 +90,12 @@ private:
         int steadyFrames = 0;
         bool many = false;
     };
-    struct TextKey {
-        std::string text, font;
-        int px;
-    };
-    struct TextKeyView {
-        std::string_view text, font;
-        int px;
-    };
-    struct TextLess {
-        using is_transparent = void;
-        template <class A, class B>
-        bool operator()(const A& a, const B& b) const {
-            return std::tie(a.px, a.font, a.text) < std::tie(b.px, b.font, b.text);
-        }
-    };
-    struct TextLine {
-        Source source;  // image null: nothing to draw (empty or failed)
-        long lastFrame = 0;
-    };
     Picture* picture(const Texture& tex);
     void upload(const Texture& tex, SDL_Surface* surface, Picture& picture);
     bool makeSource(SDL_Surface* surface, Source& out);
     static void destroy(Source& source);
     static void destroy(Picture& picture);
     const Source* textLine(const std::string& text, const std::string& font, float size);
-    void trimTextLines();
     void noteSteadySizes();
     // What one band lane composes with: the target and 1 x 1 repeating
     // images whose one pixel is set before each use (a solid colour, an
@@ -154,7 +136,7 @@ private:
     uint64_t nextSerial_ = 1;
     std::unordered_map<const Texture*, Picture> pictures_;
     std::unordered_set<std::string> undecodable_;  // reported once each
-    std::map<TextKey, TextLine, TextLess> lines_;
+    TextLines<Source> lines_;                      // image null: nothing to draw (empty or failed)
 };
 
 }  // namespace eng
