@@ -3,7 +3,10 @@
 #include <cstdio>
 
 #include "levels/level1/Level1.h"
+#include "levels/level2/Level2.h"
 #include "levels/level5/Puzzle5.h"
+#include "levels/level6/GameOver.h"
+#include "scenes/Road.h"
 #include "shell/GameState.h"
 #include "shell/LevelScene.h"
 #include "shell/SelectOfficer.h"
@@ -45,26 +48,36 @@ std::function<std::string(int, int)> fixed(std::string script) {
     return [script](int, int) { return script; };
 }
 
-eng::Scene* levelScene1WithBella() {
+// A level's first hidden-object scene, played with Bella.
+template <int Level>
+eng::Scene* firstSceneWithBella() {
     Officer = OFFICER_BELLA;
-    return LevelScene1::scene();
+    return RoadOfLevel(Level)->scenes[0].scene();
 }
 
-const std::string FIVE_FINDS_AND_A_HINT =
-    "wait 1.5\n"
-    "tap-node L1_objects_1.png\ntap-node L1_objects_2.png\ntap-node L1_objects_3.png\n"
-    "tap-node L1_objects_4.png\ntap-node L1_objects_5.png\n"
-    "tap-node female-hint.png\nwait 0.5\n";
-const std::string PAUSE_POPUP = "tap-node Pause.png\nwait 0.5\n";
+// Five of the scene's objects found, the hint shown, then the pause popup.
+template <int Level>
+std::string fiveFindsAHintAndThePause(int, int) {
+    std::string s = "wait 1.5\n";
+    const SceneContent& row = *RoadOfLevel(Level)->scenes[0].row;
+    for (int i = 0; i < 5; ++i) s += std::string("tap-node \"") + row.objectPictures[i] + "\"\n";
+    return s + "tap-node female-hint.png\nwait 0.5\ntap-node Pause.png\nwait 0.5\n";
+}
 
 // The pause popup opened and closed a hundred times first: closed popups
 // stay in the tree, scaled to zero.
-std::string hundredPopups() {
-    std::string s;
+std::string hundredPopups(int w, int h) {
+    std::string s = fiveFindsAHintAndThePause<1>(w, h);
     for (int i = 0; i < 100; ++i)
-        s += "tap-node Pause.png\nframe\ntap-node pause_Continue.png\nframe\n";
-    return s;
+        s += "tap-node pause_Continue.png\nframe\ntap-node Pause.png\nframe\n";
+    return s + "wait 0.5\n";
 }
+
+// The laboratory scan runs 9 s before its arrest popup; the left suspect is
+// the right one, and the jail follows.
+const std::string LAB_SCAN = "wait 3\n";
+const std::string LAB_JAIL =
+    "wait 9.5\ntap-node \"level 01_suspect areest_Arrest.png\" 0\nwait 1.5\n";
 
 }  // namespace
 
@@ -73,12 +86,19 @@ const std::vector<BenchScreen>& BenchScreens() {
         {"Title", nullptr, fixed("wait 2.5\n")},
         {"LevelMap", &LevelScene::scene, fixed("wait 1.5\n")},
         {"PartnerChoice", &SelectOfficer::scene, fixed("wait 0.5\ntap-node bella_01.png\n")},
-        {"LevelScene1Busy", &levelScene1WithBella, fixed(FIVE_FINDS_AND_A_HINT + PAUSE_POPUP)},
-        {"LevelScene1Busy100Popups", &levelScene1WithBella,
-         fixed(FIVE_FINDS_AND_A_HINT + hundredPopups() + PAUSE_POPUP)},
+        {"Level1Busy", &firstSceneWithBella<1>, &fiveFindsAHintAndThePause<1>},
+        {"Level1Busy100Popups", &firstSceneWithBella<1>, &hundredPopups},
+        {"Level2Busy", &firstSceneWithBella<2>, &fiveFindsAHintAndThePause<2>},
+        {"Level3Busy", &firstSceneWithBella<3>, &fiveFindsAHintAndThePause<3>},
+        {"Level4Busy", &firstSceneWithBella<4>, &fiveFindsAHintAndThePause<4>},
+        {"Level5Busy", &firstSceneWithBella<5>, &fiveFindsAHintAndThePause<5>},
+        {"Level6Busy", &firstSceneWithBella<6>, &fiveFindsAHintAndThePause<6>},
         {"Puzzle1", &Puzzle1::scene, fixed("wait 1.0\n")},
         {"Puzzle1Arrest", &Puzzle1::scene, &solvePuzzle1},
-        {"Puzzle5ShirtPile", &Puzzle5::scene, fixed("wait 1.0\n")},
+        {"LabScan", &Puzzle2::scene, fixed(LAB_SCAN)},
+        {"Jail", &Puzzle2::scene, fixed(LAB_JAIL)},
+        {"ShirtPile", &Puzzle5::scene, fixed("wait 1.0\n")},
+        {"ClosingScreen", &GameOver::scene, fixed("wait 12\n")},
     };
     return screens;
 }

@@ -44,7 +44,7 @@ void BM_PicturesHeldThroughLevel1(benchmark::State& state) {
         const eng::Scene* shown = nullptr;
         int switches = 0;
         size_t peak = 0, peakBytes = 0;
-        ScreenRun run(level, 1280, 720, true, [&] {
+        ScreenRun run(level, 1280, 720, Drawing::Offscreen, [&] {
             eng::TextureCache& cache = director.textureCache();
             peak = std::max(peak, cache.count());
             peakBytes = std::max(peakBytes, cache.bytesHeld());
@@ -120,7 +120,7 @@ const bool playOnceRegistered = [] {
                                        std::pair{"PlayWholeGameDrawnOnce", "whole_game.txt"}}) {
         const BenchScreen level = wholeLevel(script);
         benchmark::RegisterBenchmark(name, [level](benchmark::State& state) {
-            for (auto _ : state) ScreenRun run(level, 1280, 720, true);
+            for (auto _ : state) ScreenRun run(level, 1280, 720, Drawing::Offscreen);
         })->Iterations(1);
     }
     return true;

@@ -1,12 +1,15 @@
-// Drawing the real screens through the software renderer at 1280 x 720 and
-// 2560 x 1600, in milliseconds per frame, against the 16.7 ms of a 60 Hz
-// display and against a plain copy of one frame measured in the same run.
+// The real screens played in a real window as on a machine without a
+// graphics card, at 1280 x 720 and 2560 x 1600: each frame whole (update,
+// draw, present, unpaced) against the 16.7 ms of a 60 Hz display, beside a
+// plain copy of one frame measured in the same run. Needs a display of at
+// least 2560 x 1600 x 24, e.g. xvfb-run -s "-screen 0 2560x1600x24".
 // Also: the allocations of a steady frame, drawn and headless.
 #include <benchmark/benchmark.h>
 #include <engine/Director.h>
 
 #include <algorithm>
 #include <chrono>
+#include <cstdlib>
 #include <cstring>
 #include <vector>
 
@@ -19,6 +22,10 @@ namespace {
 constexpr double kBudgetMs = 1000.0 / 60;
 constexpr int kSizes[][2] = {{1280, 720}, {2560, 1600}};
 constexpr int kCountedFrames = 60;
+// Frames timed per screen: four game seconds, so that timers and the scene
+// picture's animation turn within them.
+constexpr int kTimedFrames = 240;
+constexpr int kWholeFrames = 30;
 
 double msSince(std::chrono::steady_clock::time_point start) {
     return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start)
@@ -29,13 +36,22 @@ double msSince(std::chrono::steady_clock::time_point start) {
 double frameCopyMs(int w, int h) {
     std::vector<uint32_t> from(size_t(w) * size_t(h), 0x00336699u), to(from.size());
     constexpr int kCopies = 40;
-    const auto start = std::chrono::steady_clock::now();
+    std::vector<double> each;
     for (int i = 0; i < kCopies; ++i) {
         from[size_t(i)] = uint32_t(i);
+        const auto start = std::chrono::steady_clock::now();
         std::memcpy(to.data(), from.data(), from.size() * sizeof(uint32_t));
         benchmark::DoNotOptimize(to.data());
+        each.push_back(msSince(start));
     }
-    return msSince(start) / kCopies;
+    std::nth_element(each.begin(), each.begin() + kCopies / 2, each.end());
+    return each[kCopies / 2];
+}
+
+double median(std::vector<double> v) {
+    if (v.empty()) return 0;
+    std::nth_element(v.begin(), v.begin() + long(v.size() / 2), v.end());
+    return v[v.size() / 2];
 }
 
 // The median of the allocations made by each of kCountedFrames frames: the
@@ -52,31 +68,58 @@ long steadyFrameAllocations(ScreenRun& run) {
     return perFrame[kCountedFrames / 2];
 }
 
-void drawScreen(benchmark::State& state, const BenchScreen& screen, int w, int h) {
+void windowFrames(benchmark::State& state, const BenchScreen& screen, int w, int h) {
+    if (!std::getenv("DISPLAY")) {
+        state.SkipWithError("no display: run under xvfb-run -s \"-screen 0 2560x1600x24\"");
+        return;
+    }
     CountSdlAllocations();
-    ScreenRun run(screen, w, h, true);
+    ScreenRun run(screen, w, h, Drawing::Window);
     if (!run.error().empty()) {
         state.SkipWithError(run.error().c_str());
         return;
     }
-    eng::Director& director = eng::Director::instance();
+    eng::SdlWindow& window = run.window();
     const double copyMs = frameCopyMs(w, h);
-    director.drawScene();
-    const auto start = std::chrono::steady_clock::now();
-    for (auto _ : state) director.drawScene();
-    const double frameMs = msSince(start) / double(state.iterations());
+    // The window's first showing sends it whole, once.
+    window.show();
+    std::vector<double> frames, still;
+    for (auto _ : state) {
+        const auto start = std::chrono::steady_clock::now();
+        run.frame();
+        window.show();
+        const double ms = msSince(start);
+        frames.push_back(ms);
+        if (window.composer() && window.composer()->damage().empty()) still.push_back(ms);
+    }
+    // Frames drawn whole, as when the scene picture's animation turns.
+    std::vector<double> whole;
+    for (int i = 0; window.composer() && i < kWholeFrames; ++i) {
+        window.composer()->redrawAll();
+        const auto start = std::chrono::steady_clock::now();
+        run.frame();
+        window.show();
+        whole.push_back(msSince(start));
+    }
+    const double frameMs = median(frames);
+    state.counters["whole_of_budget"] = whole.empty() ? -1 : median(whole) / kBudgetMs;
+    state.counters["whole_max_of_budget"] =
+        whole.empty() ? -1 : *std::max_element(whole.begin(), whole.end()) / kBudgetMs;
     state.counters["of_budget"] = frameMs / kBudgetMs;
+    state.counters["max_of_budget"] = *std::max_element(frames.begin(), frames.end()) / kBudgetMs;
+    state.counters["still_of_budget"] = still.empty() ? -1 : median(still) / kBudgetMs;
+    state.counters["still_frames"] = double(still.size());
     state.counters["x_copy"] = frameMs / copyMs;
     state.counters["copy_ms"] = copyMs;
-    state.counters["draw_calls"] = run.offscreen().renderer().drawCalls();
     state.counters["nodes"] = double(run.nodesOnStage());
+    eng::Director& director = eng::Director::instance();
     state.counters["pictures"] = double(director.textureCache().count());
     state.counters["picture_MB"] = double(director.textureCache().bytesHeld()) / 1e6;
     state.counters["allocs_drawn"] = double(steadyFrameAllocations(run));
 }
 
 void headlessFrames(benchmark::State& state, const BenchScreen& screen) {
-    ScreenRun run(screen, 1024, 768, false);
+    ScreenRun run(screen, 1024, 768, Drawing::None);
     if (!run.error().empty()) {
         state.SkipWithError(run.error().c_str());
         return;
@@ -91,13 +134,14 @@ void headlessFrames(benchmark::State& state, const BenchScreen& screen) {
 const bool registered = [] {
     for (const BenchScreen& screen : BenchScreens()) {
         for (const auto& size : kSizes) {
-            const std::string name = std::string("Draw/") + screen.name + "/" +
+            const std::string name = std::string("Window/") + screen.name + "/" +
                                      std::to_string(size[0]) + "x" + std::to_string(size[1]);
             benchmark::RegisterBenchmark(name.c_str(),
                                          [&screen, w = size[0], h = size[1]](benchmark::State& s) {
-                                             drawScreen(s, screen, w, h);
+                                             windowFrames(s, screen, w, h);
                                          })
                 ->Unit(benchmark::kMillisecond)
+                ->Iterations(kTimedFrames)
                 ->UseRealTime();
         }
         benchmark::RegisterBenchmark((std::string("Headless/") + screen.name).c_str(),

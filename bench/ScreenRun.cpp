@@ -13,7 +13,7 @@ size_t countNodes(const eng::Node* n) {
 
 }  // namespace
 
-ScreenRun::ScreenRun(const BenchScreen& screen, int width, int height, bool drawn,
+ScreenRun::ScreenRun(const BenchScreen& screen, int width, int height, Drawing drawing,
                      std::function<void()> afterFrame) {
     options_.width = width;
     options_.height = height;
@@ -21,9 +21,14 @@ ScreenRun::ScreenRun(const BenchScreen& screen, int width, int height, bool draw
     options_.startScene = screen.start;
     std::vector<ScriptCommand> commands;
     if (!Script::parse(screen.script(width, height), options_.fps, commands, error_)) return;
-    if (drawn && !offscreen_.open(width, height, error_)) return;
-    RunBackends backends{&images_, &text_, nullptr, drawn ? &offscreen_.renderer() : nullptr};
-    if (!drawn) backends = {};
+    RunBackends backends;
+    if (drawing == Drawing::Offscreen) {
+        if (!offscreen_.open(width, height, error_)) return;
+        backends = {&images_, &text_, nullptr, &offscreen_.renderer()};
+    } else if (drawing == Drawing::Window) {
+        if (!window_.open(width, height, "clueline bench", error_)) return;
+        backends = {&images_, &text_, nullptr, &window_.renderer()};
+    }
     session_ = std::make_unique<RunSession>(options_, trace_, backends);
     player_ = std::make_unique<ScriptPlayer>(trace_, width, height, options_.fps);
     player_->afterFrame = std::move(afterFrame);

@@ -7,6 +7,7 @@ set(CLUELINE_PKG_MODULES
   "SDL2_mixer=libsdl2-mixer-dev"
   "SDL2_ttf=libsdl2-ttf-dev"
   "fontconfig=libfontconfig-dev"
+  "pixman-1=libpixman-1-dev"
   "libpng=libpng-dev")
 
 function(clueline_require_libraries)

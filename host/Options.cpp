@@ -24,6 +24,7 @@ bool parseSize(const std::string& text, int& width, int& height) {
 std::optional<Options> Options::parse(const std::vector<std::string>& args, std::string& error) {
     Options o;
     o.run.headless = false;  // the window unless asked otherwise
+    bool sized = false;
     for (size_t i = 0; i < args.size(); ++i) {
         const std::string& name = args[i];
         if (name == "--headless") {
@@ -36,6 +37,10 @@ std::optional<Options> Options::parse(const std::vector<std::string>& args, std:
         }
         if (name == "--verbose" || name == "-v") {
             o.run.verbose = true;
+            continue;
+        }
+        if (name == "--fullscreen") {
+            o.run.fullscreen = true;
             continue;
         }
         const bool takesValue = name == "--size" || name == "--assets" || name == "--store" ||
@@ -73,7 +78,9 @@ std::optional<Options> Options::parse(const std::vector<std::string>& args, std:
         if (name == "--store") o.run.store = value;
         if (name == "--script") o.scriptPath = value;
         if (name == "--trace") o.tracePath = value;
+        if (name == "--size") sized = true;
     }
+    o.run.displaySized = o.run.fullscreen && !sized;
     return o;
 }
 
@@ -81,6 +88,8 @@ const char* Usage() {
     return "usage: clueline [OPTION]...\n"
            "  --headless      play the script without a window\n"
            "  --size WxH      window size in pixels (default 1024x768)\n"
+           "  --fullscreen    start the window in full screen (F11 or Alt+Enter toggles it);\n"
+           "                  without --size the game takes the display's size\n"
            "  --assets DIR    the asset pack (default: the one the build made)\n"
            "  --store FILE    the settings store (default clueline/settings.txt in $XDG_DATA_HOME "
            "or ~/.local/share)\n"

@@ -1,7 +1,7 @@
 #pragma once
 // The command line of `clueline`:
-//   [--headless] [--size WxH] [--assets DIR] [--store FILE] [--script FILE]
-//   [--trace FILE|-] [--fps N] [--speed N] [--verbose|-v] [--help]
+//   [--headless] [--size WxH] [--fullscreen] [--assets DIR] [--store FILE]
+//   [--script FILE] [--trace FILE|-] [--fps N] [--speed N] [--verbose|-v] [--help]
 #include <optional>
 #include <string>
 #include <vector>

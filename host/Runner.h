@@ -37,6 +37,10 @@ struct RunOptions {
     // The `shot` command's; null: the run refuses shots. The window side's
     // TakeShot (Shot.h) where it is linked in, the module's in the executable.
     ShotTaker shot = nullptr;
+    // The window starts in full screen; without --size the frame then takes
+    // the display's size (displaySized).
+    bool fullscreen = false;
+    bool displaySized = false;
     // Tests: when set, the run starts on this scene (entered directly at
     // frame 0) in place of the title. Called after the game state is reset,
     // so it may set globals such as Level and Officer first.

@@ -34,7 +34,7 @@ bool offscreenShot(const std::string& file, std::string& error) {
     p.renderer = &off.renderer();
     director.drawScene();
     p.renderer = was;
-    return off.renderer().savePng(file, error);
+    return off.savePng(file, error);
 }
 
 }  // namespace

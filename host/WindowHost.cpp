@@ -94,18 +94,22 @@ int runWindow(const RunOptions& options, const std::string& script, Trace& trace
     if (!RunSession::prepare(options, script, commands, trace)) return kBadInput;
     std::string error;
     WindowPresenter window;
-    if (!window.open(options.width, options.height, error)) {
+    RunOptions framed = options;
+    if (!window.open(options.displaySized ? 0 : options.width,
+                     options.displaySized ? 0 : options.height, options.fullscreen, error)) {
         std::cerr << "clueline: " << error << "; --headless runs without a window\n";
         return kBadInput;
     }
+    framed.width = window.frameWidth();
+    framed.height = window.frameHeight();
     // The sound device's start says in a line of the log when there is none:
     // that one is for the person at the window, -v or not.
     eng::setLogToStderr(true, true);
     eng::SdlPlatform machine;
     eng::setLogToStderr(true, options.verbose);
-    const RunSession session(options, trace,
+    const RunSession session(framed, trace,
                              {&machine.images, &machine.text, &machine.audio, &window.renderer()});
-    ScriptPlayer player(trace, options.width, options.height, options.fps);
+    ScriptPlayer player(trace, framed.width, framed.height, framed.fps);
     player.takeShot = TakeShot;
     WindowFrames frames(window, options.fps, options.speed);
     player.beforeFrame = [&frames](float dt) { return frames.before(dt); };

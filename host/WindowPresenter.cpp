@@ -23,10 +23,10 @@ WindowPresenter* WindowPresenter::active() {
     return g_active;
 }
 
-bool WindowPresenter::open(int width, int height, std::string& error) {
-    if (!window_.open(width, height, "clueline", error)) return false;
-    width_ = width;
-    height_ = height;
+bool WindowPresenter::open(int width, int height, bool fullscreen, std::string& error) {
+    if (!window_.open(width, height, "clueline", error, fullscreen)) return false;
+    width_ = window_.frameWidth();
+    height_ = window_.frameHeight();
     g_active = this;
     return true;
 }
@@ -45,7 +45,7 @@ void WindowPresenter::waitForEvents(int waitMs) {
 
 bool WindowPresenter::shot(const std::string& file, std::string& error) {
     director().drawScene();
-    const bool ok = window_.renderer().savePng(file, error);
+    const bool ok = window_.savePng(file, error);
     window_.present();
     return ok;
 }

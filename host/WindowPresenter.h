@@ -13,8 +13,12 @@ public:
     WindowPresenter(const WindowPresenter&) = delete;
     WindowPresenter& operator=(const WindowPresenter&) = delete;
 
-    // Opens the window; false + error text when none opens.
-    bool open(int width, int height, std::string& error);
+    // Opens the window with a frame of width x height (0 x 0: the display's
+    // size); false + error text when none opens.
+    bool open(int width, int height, bool fullscreen, std::string& error);
+    int frameWidth() const { return width_; }
+    int frameHeight() const { return height_; }
+    eng::SdlWindow& window() { return window_; }
     eng::Renderer& renderer() { return window_.renderer(); }
     // The open window, for screenshots; null when none.
     static WindowPresenter* active();

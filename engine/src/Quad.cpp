@@ -16,15 +16,20 @@ void makeQuad(DrawVertex out[4], const Affine& world, Size size, const Rect& uv,
     }
 }
 
-bool quadOutsideView(const DrawVertex quad[4], Size view) {
-    float x0 = quad[0].x, x1 = quad[0].x, y0 = quad[0].y, y1 = quad[0].y;
+QuadBounds boundsOf(const DrawVertex quad[4]) {
+    QuadBounds b{quad[0].x, quad[0].y, quad[0].x, quad[0].y};
     for (int i = 1; i < 4; ++i) {
-        x0 = std::min(x0, quad[i].x);
-        x1 = std::max(x1, quad[i].x);
-        y0 = std::min(y0, quad[i].y);
-        y1 = std::max(y1, quad[i].y);
+        b.x0 = std::min(b.x0, quad[i].x);
+        b.x1 = std::max(b.x1, quad[i].x);
+        b.y0 = std::min(b.y0, quad[i].y);
+        b.y1 = std::max(b.y1, quad[i].y);
     }
-    return x1 <= 0 || y1 <= 0 || x0 >= view.width || y0 >= view.height;
+    return b;
+}
+
+bool quadOutsideView(const DrawVertex quad[4], Size view) {
+    const QuadBounds b = boundsOf(quad);
+    return b.x1 <= 0 || b.y1 <= 0 || b.x0 >= view.width || b.y0 >= view.height;
 }
 
 void drawQuadInView(Renderer& r, const Texture* tex, const DrawVertex quad[4]) {

@@ -9,6 +9,12 @@ namespace eng {
 // of the picture shown as fractions (v = 0 at the picture's top).
 void makeQuad(DrawVertex out[4], const Affine& world, Size size, const Rect& uv, Color4 color);
 
+// The smallest upright rectangle holding the quad's corners.
+struct QuadBounds {
+    float x0, y0, x1, y1;
+};
+QuadBounds boundsOf(const DrawVertex quad[4]);
+
 // True when the quad lies wholly outside the drawing area (0, 0)-(view):
 // such a quad is not handed to the renderer.
 bool quadOutsideView(const DrawVertex quad[4], Size view);

@@ -51,6 +51,28 @@ TEST(Options, ReadsEveryOptionAndDefaults) {
     }
 }
 
+// Full screen without a size: the frame takes the display's size; a size
+// given anywhere on the line is kept.
+TEST(Options, FullscreenTakesTheDisplaysSizeUnlessASizeIsGiven) {
+    struct Case {
+        std::vector<std::string> args;
+        bool fullscreen, displaySized;
+    } cases[] = {
+        {{}, false, false},
+        {{"--size", "800x480"}, false, false},
+        {{"--fullscreen"}, true, true},
+        {{"--fullscreen", "--size", "800x480"}, true, false},
+        {{"--size", "800x480", "--fullscreen"}, true, false},
+    };
+    for (const Case& c : cases) {
+        std::string error;
+        const std::optional<Options> o = Options::parse(c.args, error);
+        ASSERT_TRUE(o) << error;
+        EXPECT_EQ(o->run.fullscreen, c.fullscreen) << c.args.size();
+        EXPECT_EQ(o->run.displaySized, c.displaySized) << c.args.size();
+    }
+}
+
 TEST(Options, RefusesBadCommandLinesWithAMessage) {
     const std::vector<std::vector<std::string>> cases = {
         {"--size", "0x768"},    {"--size", "1024x0"},
@@ -98,8 +120,8 @@ TEST(Options, HelpPrintsEveryOptionOnALineOfItsOwnAndSucceeds) {
     ASSERT_TRUE(WIFEXITED(status));
     EXPECT_EQ(WEXITSTATUS(status), 0) << text;
     for (const char* option :
-         {"--headless", "--size WxH", "--assets DIR", "--store FILE", "--script FILE",
-          "--trace FILE|-", "--fps N", "--speed N", "--verbose, -v", "--help"}) {
+         {"--headless", "--size WxH", "--fullscreen", "--assets DIR", "--store FILE",
+          "--script FILE", "--trace FILE|-", "--fps N", "--speed N", "--verbose, -v", "--help"}) {
         int lines = 0;
         std::istringstream in(text);
         for (std::string line; std::getline(in, line);)

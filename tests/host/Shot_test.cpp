@@ -231,8 +231,8 @@ TEST(ShotRun, ScriptedShotOfTheTitleScreenHasTheWindowSize) {
 TEST(SdlRenderer, BatchesSkewedQuadsAndCopiesUprightOnes) {
     eng::SdlOffscreen off;
     std::string error;
-    ASSERT_TRUE(off.open(64, 64, error)) << error;
-    eng::SdlRenderer& r = off.renderer();
+    ASSERT_TRUE(off.open(64, 64, error, eng::OffscreenDrawing::SdlRenderer)) << error;
+    eng::SdlRenderer& r = off.sdlRenderer();
     const eng::DrawVertex skewed[4] = {
         {0, 0, 0, 1, {}}, {8, 0, 1, 1, {}}, {9, 8, 1, 0, {}}, {1, 8, 0, 0, {}}};
     const eng::DrawVertex upright[4] = {{0, 0, 0, 1, {255, 0, 0, 128}},
@@ -286,7 +286,7 @@ TEST(SdlRenderer, SteadyScaledPicturesLookTheSameEveryFrame) {
 
     eng::SdlOffscreen off;
     std::string error;
-    ASSERT_TRUE(off.open(64, 48, error)) << error;
+    ASSERT_TRUE(off.open(64, 48, error, eng::OffscreenDrawing::SdlRenderer)) << error;
     eng::HeadlessPlatform headless;
     eng::Director::instance().purge();
     headless.install(eng::Platform::current(), dir.string());
@@ -295,7 +295,7 @@ TEST(SdlRenderer, SteadyScaledPicturesLookTheSameEveryFrame) {
     // 8 x 8 pixels onto 41 x 30, partly outside the left edge.
     const eng::DrawVertex quad[4] = {
         {-3, 5, 0, 1, white}, {38, 5, 1, 1, white}, {38, 35, 1, 0, white}, {-3, 35, 0, 0, white}};
-    eng::SdlRenderer& r = off.renderer();
+    eng::SdlRenderer& r = off.sdlRenderer();
     auto frame = [&] {
         r.beginFrame(eng::Size(64, 48));
         r.drawQuad(half, quad);

@@ -96,4 +96,12 @@ TTF_Font* SdlFonts::font(const std::string& family, float size) {
     return f;
 }
 
+SDL_Surface* SdlFonts::renderWhite(const std::string& text, const std::string& family, float size) {
+    TTF_Font* f = text.empty() ? nullptr : font(family, size);
+    if (!f) return nullptr;
+    SDL_Surface* surface = TTF_RenderUTF8_Blended(f, text.c_str(), SDL_Color{255, 255, 255, 255});
+    if (!surface) logError("cannot render text \"%s\": %s", text.c_str(), TTF_GetError());
+    return surface;
+}
+
 }  // namespace eng

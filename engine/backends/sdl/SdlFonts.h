@@ -4,6 +4,7 @@
 #include <utility>
 
 typedef struct _TTF_Font TTF_Font;
+struct SDL_Surface;
 
 namespace eng {
 
@@ -20,6 +21,10 @@ public:
     // Null when the family has no font file here (one log line per family).
     // Owned by this object. size in pixels, rounded, at least 1.
     TTF_Font* font(const std::string& family, float size);
+    // The text in white on clear, for a renderer to tint; the caller frees it.
+    // Null for empty text, a missing font, or when it cannot be rendered
+    // (one log line).
+    SDL_Surface* renderWhite(const std::string& text, const std::string& family, float size);
     // The font file a family resolves to; empty when none.
     std::string fileOf(const std::string& family);
 

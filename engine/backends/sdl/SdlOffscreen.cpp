@@ -16,7 +16,8 @@ SdlOffscreen::~SdlOffscreen() {
 }
 
 void SdlOffscreen::close() {
-    renderer_.reset();  // its textures belong to soft_
+    sdlRenderer_.reset();  // its textures belong to soft_
+    composer_.reset();
     if (soft_) SDL_DestroyRenderer(soft_);
     if (surface_) SDL_FreeSurface(surface_);
     soft_ = nullptr;
@@ -24,19 +25,35 @@ void SdlOffscreen::close() {
     width_ = height_ = 0;
 }
 
-bool SdlOffscreen::open(int width, int height, std::string& error) {
+bool SdlOffscreen::open(int width, int height, std::string& error, OffscreenDrawing drawing) {
     close();
     surface_ = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, kFormat);
-    if (surface_) soft_ = SDL_CreateSoftwareRenderer(surface_);
-    if (!soft_) {
+    if (surface_ && drawing == OffscreenDrawing::SdlRenderer)
+        soft_ = SDL_CreateSoftwareRenderer(surface_);
+    if (!surface_ || (drawing == OffscreenDrawing::SdlRenderer && !soft_)) {
         error = std::string("no offscreen renderer: ") + SDL_GetError();
         close();
         return false;
     }
-    renderer_ = std::make_unique<SdlRenderer>(soft_, fonts_, kFormat);
+    if (soft_) {
+        sdlRenderer_ = std::make_unique<SdlRenderer>(soft_, fonts_, kFormat);
+    } else {
+        composer_ = std::make_unique<PixmanRenderer>(fonts_);
+        composer_->setTarget(surface_);
+    }
     width_ = width;
     height_ = height;
     return true;
+}
+
+Renderer& SdlOffscreen::renderer() {
+    if (composer_) return *composer_;
+    return *sdlRenderer_;
+}
+
+bool SdlOffscreen::savePng(const std::string& file, std::string& error) {
+    if (composer_) return composer_->savePng(file, error);
+    return sdlRenderer_->savePng(file, error);
 }
 
 }  // namespace eng

@@ -1,7 +1,6 @@
 #include "sdl/SdlRenderer.h"
 
 #include <SDL_image.h>
-#include <SDL_ttf.h>
 
 #include <algorithm>
 #include <cmath>
@@ -23,9 +22,6 @@ struct SdlRenderer::Batch {
 
 namespace {
 
-// Rendered text lines kept for reuse; past this, lines not drawn in the
-// current frame are dropped (counters and timers change text every second).
-constexpr size_t kMaxTextLines = 256;
 // Two triangles per quad over the corners bottom left, bottom right, top
 // right, top left, split along bottom right to top left: SDL 2.26's software
 // renderer turns quads split along the other diagonal into scaled blits that
@@ -44,6 +40,10 @@ Uint32 blendedFormat(Uint32 target) {
         default:
             return SDL_PIXELFORMAT_UNKNOWN;
     }
+}
+
+void destroyLine(SDL_Texture* line) {
+    if (line) SDL_DestroyTexture(line);
 }
 
 // True when no pixel of the picture lets anything behind it show.
@@ -149,7 +149,7 @@ void SdlRenderer::drawText(const std::string& text, const std::string& font, flo
 void SdlRenderer::endFrame() {
     flush();
     lastCalls_ = calls_;
-    trimTextLines();
+    lines_.trim(frame_, destroyLine);
 }
 
 void SdlRenderer::dropDeviceObjects() {
@@ -158,9 +158,7 @@ void SdlRenderer::dropDeviceObjects() {
     for (auto& [tex, device] : textures_) destroy(device);
     textures_.clear();
     undecodable_.clear();
-    for (auto& [key, line] : lines_)
-        if (line.texture) SDL_DestroyTexture(line.texture);
-    lines_.clear();
+    lines_.clear(destroyLine);
 }
 
 // Uploaded with its screen: the decoded pixels are not needed any more.
@@ -249,38 +247,13 @@ SDL_Surface* SdlRenderer::decode(const std::string& path) {
 }
 
 SDL_Texture* SdlRenderer::textLine(const std::string& text, const std::string& font, float size) {
-    const int px = std::max(1, int(std::lround(size)));
-    auto found = lines_.find(TextKeyView{text, font, px});
-    if (found != lines_.end()) {
-        found->second.lastFrame = frame_;
-        return found->second.texture;
-    }
-    TextLine line{nullptr, frame_};
-    TTF_Font* f = fonts_.font(font, size);
-    SDL_Surface* surface =
-        f && !text.empty() ? TTF_RenderUTF8_Blended(f, text.c_str(), SDL_Color{255, 255, 255, 255})
-                           : nullptr;
-    if (surface) {
-        line.texture = SDL_CreateTextureFromSurface(renderer_, surface);
+    return lines_.get(text, font, size, frame_, [&](SDL_Texture*& line) {
+        SDL_Surface* surface = fonts_.renderWhite(text, font, size);
+        if (!surface) return;
+        line = SDL_CreateTextureFromSurface(renderer_, surface);
         SDL_FreeSurface(surface);
-        if (line.texture) SDL_SetTextureBlendMode(line.texture, SDL_BLENDMODE_BLEND);
-    } else if (f && !text.empty()) {
-        logError("cannot render text \"%s\": %s", text.c_str(), TTF_GetError());
-    }
-    lines_.emplace(TextKey{text, font, px}, line);
-    return line.texture;
-}
-
-void SdlRenderer::trimTextLines() {
-    if (lines_.size() <= kMaxTextLines) return;
-    for (auto it = lines_.begin(); it != lines_.end();) {
-        if (it->second.lastFrame == frame_) {
-            ++it;
-            continue;
-        }
-        if (it->second.texture) SDL_DestroyTexture(it->second.texture);
-        it = lines_.erase(it);
-    }
+        if (line) SDL_SetTextureBlendMode(line, SDL_BLENDMODE_BLEND);
+    });
 }
 
 void SdlRenderer::draw(SDL_Texture* texture, DeviceTexture* device, const DrawVertex quad[4]) {

@@ -10,6 +10,8 @@
 #include <unordered_map>
 #include <unordered_set>
 
+#include "sdl/TextLines.h"
+
 struct SDL_Renderer;
 struct SDL_Surface;
 struct SDL_Texture;
@@ -79,31 +81,10 @@ private:
         int firstState = -1;
         SDL_Texture* twins[kCopyStates] = {};
     };
-    struct TextKey {
-        std::string text, font;
-        int px;
-    };
-    struct TextKeyView {
-        std::string_view text, font;
-        int px;
-    };
-    struct TextLess {
-        using is_transparent = void;
-        template <class A, class B>
-        bool operator()(const A& a, const B& b) const {
-            return std::tie(a.px, a.font, a.text) < std::tie(b.px, b.font, b.text);
-        }
-    };
-    struct TextLine {
-        SDL_Texture* texture = nullptr;  // null: nothing to draw (empty or failed)
-        long lastFrame = 0;
-    };
-
     DeviceTexture* deviceTexture(const Texture& tex);
     void upload(const Texture& tex, SDL_Surface* surface, DeviceTexture& device);
     SDL_Surface* decode(const std::string& path);
     SDL_Texture* textLine(const std::string& text, const std::string& font, float size);
-    void trimTextLines();
     void draw(SDL_Texture* texture, DeviceTexture* device, const DrawVertex quad[4]);
     bool copy(SDL_Texture* texture, DeviceTexture* device, const DrawVertex quad[4]);
     SDL_Texture* prescaled(SDL_Texture* texture, DeviceTexture& device, const ScaledKey& key);
@@ -126,7 +107,7 @@ private:
     uint32_t targetFormat_;
     std::unordered_map<const Texture*, DeviceTexture> textures_;
     std::unordered_set<std::string> undecodable_;  // reported once each
-    std::map<TextKey, TextLine, TextLess> lines_;
+    TextLines<SDL_Texture*> lines_;                // null: nothing to draw (empty or failed)
 };
 
 }  // namespace eng
