@@ -55,19 +55,25 @@ eng::Scene* firstSceneWithBella() {
     return RoadOfLevel(Level)->scenes[0].scene();
 }
 
-// Five of the scene's objects found, the hint shown, then the pause popup.
+// Five of the scene's objects found and the hint shown: the finds sparkle,
+// the thumbnails and the hint move, the clock runs.
 template <int Level>
-std::string fiveFindsAHintAndThePause(int, int) {
+std::string fiveFindsAndAHint(int, int) {
     std::string s = "wait 1.5\n";
     const SceneContent& row = *RoadOfLevel(Level)->scenes[0].row;
     for (int i = 0; i < 5; ++i) s += std::string("tap-node \"") + row.objectPictures[i] + "\"\n";
-    return s + "tap-node female-hint.png\nwait 0.5\ntap-node Pause.png\nwait 0.5\n";
+    return s + "tap-node female-hint.png\nwait 0.2\n";
+}
+
+// The same under the pause popup (the director paused).
+std::string fiveFindsAHintAndThePause(int w, int h) {
+    return fiveFindsAndAHint<1>(w, h) + "wait 0.3\ntap-node Pause.png\nwait 0.5\n";
 }
 
 // The pause popup opened and closed a hundred times first: closed popups
 // stay in the tree, scaled to zero.
 std::string hundredPopups(int w, int h) {
-    std::string s = fiveFindsAHintAndThePause<1>(w, h);
+    std::string s = fiveFindsAHintAndThePause(w, h);
     for (int i = 0; i < 100; ++i)
         s += "tap-node pause_Continue.png\nframe\ntap-node Pause.png\nframe\n";
     return s + "wait 0.5\n";
@@ -86,13 +92,14 @@ const std::vector<BenchScreen>& BenchScreens() {
         {"Title", nullptr, fixed("wait 2.5\n")},
         {"LevelMap", &LevelScene::scene, fixed("wait 1.5\n")},
         {"PartnerChoice", &SelectOfficer::scene, fixed("wait 0.5\ntap-node bella_01.png\n")},
-        {"Level1Busy", &firstSceneWithBella<1>, &fiveFindsAHintAndThePause<1>},
-        {"Level1Busy100Popups", &firstSceneWithBella<1>, &hundredPopups},
-        {"Level2Busy", &firstSceneWithBella<2>, &fiveFindsAHintAndThePause<2>},
-        {"Level3Busy", &firstSceneWithBella<3>, &fiveFindsAHintAndThePause<3>},
-        {"Level4Busy", &firstSceneWithBella<4>, &fiveFindsAHintAndThePause<4>},
-        {"Level5Busy", &firstSceneWithBella<5>, &fiveFindsAHintAndThePause<5>},
-        {"Level6Busy", &firstSceneWithBella<6>, &fiveFindsAHintAndThePause<6>},
+        {"Level1Busy", &firstSceneWithBella<1>, &fiveFindsAndAHint<1>},
+        {"Level1Paused", &firstSceneWithBella<1>, &fiveFindsAHintAndThePause},
+        {"Level1Paused100Popups", &firstSceneWithBella<1>, &hundredPopups},
+        {"Level2Busy", &firstSceneWithBella<2>, &fiveFindsAndAHint<2>},
+        {"Level3Busy", &firstSceneWithBella<3>, &fiveFindsAndAHint<3>},
+        {"Level4Busy", &firstSceneWithBella<4>, &fiveFindsAndAHint<4>},
+        {"Level5Busy", &firstSceneWithBella<5>, &fiveFindsAndAHint<5>},
+        {"Level6Busy", &firstSceneWithBella<6>, &fiveFindsAndAHint<6>},
         {"Puzzle1", &Puzzle1::scene, fixed("wait 1.0\n")},
         {"Puzzle1Arrest", &Puzzle1::scene, &solvePuzzle1},
         {"LabScan", &Puzzle2::scene, fixed(LAB_SCAN)},

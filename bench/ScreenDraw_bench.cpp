@@ -48,6 +48,11 @@ double frameCopyMs(int w, int h) {
     return each[kCopies / 2];
 }
 
+// The largest as a fraction of the budget, -1 for none.
+double worstOfBudget(const std::vector<double>& v) {
+    return v.empty() ? -1 : *std::max_element(v.begin(), v.end()) / kBudgetMs;
+}
+
 double median(std::vector<double> v) {
     if (v.empty()) return 0;
     std::nth_element(v.begin(), v.begin() + long(v.size() / 2), v.end());
@@ -83,13 +88,17 @@ void windowFrames(benchmark::State& state, const BenchScreen& screen, int w, int
     const double copyMs = frameCopyMs(w, h);
     // The window's first showing sends it whole, once.
     window.show();
-    std::vector<double> frames, still;
+    eng::TextureCache& pictures = eng::Director::instance().textureCache();
+    // Steady frames load no picture; those that do (a jail step adding its
+    // pictures) are counted apart.
+    std::vector<double> frames, still, loading;
     for (auto _ : state) {
+        const size_t loads = pictures.loadsPerformed();
         const auto start = std::chrono::steady_clock::now();
         run.frame();
         window.show();
         const double ms = msSince(start);
-        frames.push_back(ms);
+        (pictures.loadsPerformed() == loads ? frames : loading).push_back(ms);
         if (window.composer() && window.composer()->damage().empty()) still.push_back(ms);
     }
     // Frames drawn whole, as when the scene picture's animation turns.
@@ -103,10 +112,11 @@ void windowFrames(benchmark::State& state, const BenchScreen& screen, int w, int
     }
     const double frameMs = median(frames);
     state.counters["whole_of_budget"] = whole.empty() ? -1 : median(whole) / kBudgetMs;
-    state.counters["whole_max_of_budget"] =
-        whole.empty() ? -1 : *std::max_element(whole.begin(), whole.end()) / kBudgetMs;
+    state.counters["whole_max_of_budget"] = worstOfBudget(whole);
     state.counters["of_budget"] = frameMs / kBudgetMs;
-    state.counters["max_of_budget"] = *std::max_element(frames.begin(), frames.end()) / kBudgetMs;
+    state.counters["max_of_budget"] = worstOfBudget(frames);
+    state.counters["loading_frames"] = double(loading.size());
+    state.counters["loading_max_of_budget"] = worstOfBudget(loading);
     state.counters["still_of_budget"] = still.empty() ? -1 : median(still) / kBudgetMs;
     state.counters["still_frames"] = double(still.size());
     state.counters["x_copy"] = frameMs / copyMs;

@@ -27,8 +27,10 @@ eng::Scene* levelScene1WithBella() {
 // Plays `warmUp` seconds (and then the script), then counts the allocations
 // of `frames` frames; drawn: each frame drawn by the software renderer at
 // 1280 x 720.
+// partial, when given: the counted frames that composed part of the window
+// (neither nothing nor all of it).
 long allocationsAfter(eng::Scene* (*start)(), float warmUp, int frames, bool drawn = false,
-                      const std::string& script = {}) {
+                      const std::string& script = {}, int* partial = nullptr) {
     RunOptions options;
     options.store = TempStorePath();
     if (drawn) {
@@ -51,6 +53,14 @@ long allocationsAfter(eng::Scene* (*start)(), float warmUp, int frames, bool dra
     std::vector<ScriptCommand> commands;
     if (!Script::parse(script, options.fps, commands, error)) ADD_FAILURE() << error;
     player.play(commands);
+    const eng::PixelBox whole{0, 0, options.width, options.height};
+    if (partial) {
+        *partial = 0;
+        player.afterFrame = [&] {
+            const auto& boxes = offscreen.composer().damage();
+            *partial += !boxes.empty() && !(boxes.size() == 1 && boxes[0] == whole);
+        };
+    }
     StartCountingAllocations();
     for (int i = 0; i < frames; ++i) player.runFrame(kFrame);
     return StopCountingAllocations();
@@ -77,6 +87,14 @@ TEST(QuietFrame, DrawnFramesOfTheTitleMapAndPuzzleAllocateNothing) {
     EXPECT_EQ(allocationsAfter(&HelloWorld::scene, 2.6f, 30, true), 0);
     EXPECT_EQ(allocationsAfter(&LevelScene::scene, 1.5f, 30, true), 0);
     EXPECT_EQ(allocationsAfter(&Puzzle1::scene, 1.0f, 30, true), 0);
+}
+
+// The title's play button pulsing: each frame composes the part of the
+// window it covers, and allocates nothing.
+TEST(QuietFrame, DrawnPartialFramesOfThePulsingTitleAllocateNothing) {
+    int partial = 0;
+    EXPECT_EQ(allocationsAfter(&HelloWorld::scene, 2.1f, 30, true, {}, &partial), 0);
+    EXPECT_EQ(partial, 30);
 }
 
 // The busy scene: five finds sparkling on their thumbnails, a hint, the pause

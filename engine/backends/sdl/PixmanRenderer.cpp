@@ -6,6 +6,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
+#include <cstring>
 
 #include "engine/Log.h"
 #include "engine/Texture.h"
@@ -190,27 +192,41 @@ void PixmanRenderer::endFrame() {
 void PixmanRenderer::composeAll(const std::vector<PixelBox>& boxes) {
     long area = 0;
     for (const PixelBox& b : boxes) area += b.area();
-    if (laneCount_ == 1 || area < kBandedArea) {
+    bandBoxes_ = &boxes;
+    if (area < kBandedArea) {
         for (const PixelBox& box : boxes) compose(box, lanes_[0]);
+        return;
+    }
+    inBands(&PixmanRenderer::composeBand);
+}
+
+// job(lane) for every lane at once, lane 0 on this thread.
+void PixmanRenderer::inBands(void (PixmanRenderer::*job)(int lane)) {
+    if (laneCount_ == 1) {
+        (this->*job)(0);
         return;
     }
     {
         std::lock_guard<std::mutex> lock(mutex_);
-        bandBoxes_ = &boxes;
+        job_ = job;
         busy_ = laneCount_ - 1;
         ++round_;
     }
     start_.notify_all();
-    composeBand(0);
+    (this->*job)(0);
     std::unique_lock<std::mutex> lock(mutex_);
     done_.wait(lock, [this] { return busy_ == 0; });
 }
 
+// The rows of box that fall to the lane.
+PixelBox PixmanRenderer::bandOf(const PixelBox& box, int lane) const {
+    const int h = box.y1 - box.y0;
+    return {box.x0, box.y0 + h * lane / laneCount_, box.x1, box.y0 + h * (lane + 1) / laneCount_};
+}
+
 void PixmanRenderer::composeBand(int lane) {
     for (const PixelBox& box : *bandBoxes_) {
-        const int h = box.y1 - box.y0;
-        const PixelBox band{box.x0, box.y0 + h * lane / laneCount_, box.x1,
-                            box.y0 + h * (lane + 1) / laneCount_};
+        const PixelBox band = bandOf(box, lane);
         if (!band.empty()) compose(band, lanes_[lane]);
     }
 }
@@ -218,13 +234,15 @@ void PixmanRenderer::composeBand(int lane) {
 void PixmanRenderer::work(int lane) {
     unsigned seen = 0;
     for (;;) {
+        void (PixmanRenderer::*job)(int) = nullptr;
         {
             std::unique_lock<std::mutex> lock(mutex_);
             start_.wait(lock, [&] { return stopping_ || round_ != seen; });
             if (stopping_) return;
             seen = round_;
+            job = job_;
         }
-        composeBand(lane);
+        (this->*job)(lane);
         {
             std::lock_guard<std::mutex> lock(mutex_);
             --busy_;
@@ -382,6 +400,7 @@ const PixmanRenderer::Source* PixmanRenderer::textLine(const std::string& text,
 // Counts the frames each blended picture has been drawn at one scaled size
 // in a row, and scales it once when that has lasted.
 void PixmanRenderer::noteSteadySizes() {
+    bool copied = false;  // one copy a frame at most: each costs a scaled drawing
     for (const DrawnQuad& q : list_.quads()) {
         const auto* source = static_cast<const Source*>(q.source);
         if (!source || !source->picture || source->opaque) continue;
@@ -393,29 +412,58 @@ void PixmanRenderer::noteSteadySizes() {
         p.steadyFrames = same ? p.steadyFrames + 1 : 0;
         p.lastDrawn = q;
         p.lastFrame = frame_;
-        if (p.steadyFrames == kSteadyFrames) makeScaledCopy(p, q);
+        if (p.steadyFrames >= kSteadyFrames && !copied && !hasCopyFor(p, q))
+            copied = makeScaledCopy(p, q);
     }
 }
 
-// The picture as the quad shows it, at its box: drawing from the copy gives
-// the same pixels as drawing the picture scaled.
-void PixmanRenderer::makeScaledCopy(Picture& p, const DrawnQuad& q) {
+bool PixmanRenderer::hasCopyFor(const Picture& p, const DrawnQuad& q) {
+    return p.scaled && p.scaledFor.box == q.box && samePlace(q.quad, p.scaledFor.quad);
+}
+
+// The picture as the quad shows it, at its box, made in bands: drawing from
+// the copy gives the same pixels as drawing the picture scaled. False when
+// the quad is not drawn scaled and upright.
+bool PixmanRenderer::makeScaledCopy(Picture& p, const DrawnQuad& q) {
     Mapping m;
     if (q.box.empty() || !isUpright(q.quad) ||
         !mappingOf(q.quad, float(height_), p.source.width, p.source.height, m) || m.unscaled())
-        return;
+        return false;
     if (p.scaled) pixman_image_unref(p.scaled);
-    const int w = q.box.x1 - q.box.x0, h = q.box.y1 - q.box.y0;
-    p.scaled = pixman_image_create_bits(PIXMAN_a8r8g8b8, w, h, nullptr, 0);
     p.scaledFor = q;
-    if (!p.scaled) return;
+    const int w = q.box.x1 - q.box.x0, h = q.box.y1 - q.box.y0;
+    // Pixels left as they come: every one is written below, on the lane
+    // that composes it.
+    auto* bits = static_cast<uint32_t*>(std::malloc(size_t(w) * size_t(h) * 4));
+    p.scaled = bits ? pixman_image_create_bits(PIXMAN_a8r8g8b8, w, h, bits, w * 4) : nullptr;
+    if (!p.scaled) {
+        std::free(bits);
+        return false;
+    }
+    pixman_image_set_destroy_function(
+        p.scaled, [](pixman_image_t*, void* data) { std::free(data); }, bits);
     m.t0 += m.m00 * q.box.x0;
     m.t1 += m.m11 * q.box.y0;
     const pixman_transform_t t = transformOf(m);
-    pixman_image_t* view = p.source.scaledViews[0];
+    std::memcpy(copyTransform_, t.matrix, sizeof copyTransform_);
+    copying_ = &p;
+    inBands(&PixmanRenderer::scaleBand);
+    copying_ = nullptr;
+    return true;
+}
+
+void PixmanRenderer::scaleBand(int lane) {
+    Picture& p = *copying_;
+    const PixelBox rows =
+        bandOf({0, 0, pixman_image_get_width(p.scaled), pixman_image_get_height(p.scaled)}, lane);
+    if (rows.empty()) return;
+    pixman_transform_t t;
+    std::memcpy(t.matrix, copyTransform_, sizeof copyTransform_);
+    pixman_image_t* view = p.source.scaledViews[lane];
     pixman_image_set_transform(view, &t);
     pixman_image_set_repeat(view, PIXMAN_REPEAT_PAD);
-    pixman_image_composite32(PIXMAN_OP_SRC, view, nullptr, p.scaled, 0, 0, 0, 0, 0, 0, w, h);
+    pixman_image_composite32(PIXMAN_OP_SRC, view, nullptr, p.scaled, 0, rows.y0, 0, 0, 0, rows.y0,
+                             rows.x1, rows.y1 - rows.y0);
 }
 
 // True when the quad paints every pixel of box over whatever lies under it.
@@ -452,7 +500,7 @@ void PixmanRenderer::composeQuad(const DrawnQuad& q, const PixelBox& part, Lane&
     }
     const Color4& c = q.quad[0].color;
     const Picture* p = source->picture;
-    if (p && p->scaled && p->scaledFor.box == q.box && samePlace(q.quad, p->scaledFor.quad)) {
+    if (p && hasCopyFor(*p, q)) {
         blend(p->scaled, false, c, part.x0 - q.box.x0, part.y0 - q.box.y0, part, lane);
         return;
     }

@@ -107,7 +107,10 @@ private:
         int calls = 0;
     };
     void composeAll(const std::vector<PixelBox>& boxes);
+    void inBands(void (PixmanRenderer::*job)(int lane));
+    PixelBox bandOf(const PixelBox& box, int lane) const;
     void composeBand(int lane);
+    void scaleBand(int lane);
     void work(int lane);
     static bool hides(const DrawnQuad& q, const PixelBox& box);
     void compose(const PixelBox& box, Lane& lane);
@@ -115,7 +118,8 @@ private:
     void fillSolid(const DrawnQuad& q, const PixelBox& part, Lane& lane);
     void blend(pixman_image_t* image, bool opaque, const Color4& c, int srcX, int srcY,
                const PixelBox& part, Lane& lane);
-    void makeScaledCopy(Picture& p, const DrawnQuad& q);
+    static bool hasCopyFor(const Picture& p, const DrawnQuad& q);
+    bool makeScaledCopy(Picture& p, const DrawnQuad& q);
 
     SdlFonts& fonts_;
     SDL_Surface* target_ = nullptr;
@@ -126,9 +130,12 @@ private:
     std::vector<std::thread> workers_;
     std::mutex mutex_;
     std::condition_variable start_, done_;
+    void (PixmanRenderer::*job_)(int lane) = nullptr;
     const std::vector<PixelBox>* bandBoxes_ = nullptr;
-    unsigned round_ = 0;  // bumped for each frame composed in bands
-    int busy_ = 0;        // workers still composing this round
+    Picture* copying_ = nullptr;        // the scaled copy being made, and how
+    int32_t copyTransform_[3][3] = {};  // pixman's 16.16 fixed point
+    unsigned round_ = 0;                // bumped for each frame composed in bands
+    int busy_ = 0;                      // workers still composing this round
     bool stopping_ = false;
     DrawList list_;
     long frame_ = 0;
