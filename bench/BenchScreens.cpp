@@ -6,7 +6,7 @@
 #include "levels/level2/Level2.h"
 #include "levels/level5/Puzzle5.h"
 #include "levels/level6/GameOver.h"
-#include "scenes/Road.h"
+#include "levels/Road.h"
 #include "shell/GameState.h"
 #include "shell/LevelScene.h"
 #include "shell/SelectOfficer.h"
@@ -60,7 +60,7 @@ eng::Scene* firstSceneWithBella() {
 template <int Level>
 std::string fiveFindsAndAHint(int, int) {
     std::string s = "wait 1.5\n";
-    const SceneContent& row = *RoadOfLevel(Level)->scenes[0].row;
+    const SceneContent& row = RoadOfLevel(Level)->scenes[0].row;
     for (int i = 0; i < 5; ++i) s += std::string("tap-node \"") + row.objectPictures[i] + "\"\n";
     return s + "tap-node female-hint.png\nwait 0.2\n";
 }
