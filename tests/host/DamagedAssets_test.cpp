@@ -18,6 +18,7 @@
 #include <set>
 #include <sstream>
 
+#include "Shot.h"
 #include "support/AssetBytes.h"
 #include "support/FifoWatchdog.h"
 #include "support/TraceView.h"
@@ -309,6 +310,25 @@ TEST_F(DamagedAssetsTest, ThePictureDecoderInTheWindowAddsNoLineOfItsOwn) {
         EXPECT_EQ(reported(TraceView(trace)).count(file), 1u);
     }
     for (const std::string& line : log) EXPECT_EQ(line.find("libpng"), std::string::npos) << line;
+}
+
+// A headless run decodes its pictures only for a shot, through the same
+// decoder: one line of the game's for a picture that does not inflate.
+TEST_F(DamagedAssetsTest, AShotDecodesWithTheGamesOwnLineOnly) {
+    using namespace asset_bytes;
+    const std::string pack = copyPack(nullptr, nullptr, nullptr);
+    std::ofstream(pack + "/main_bg.png", std::ios::binary)
+        << kPngSignature + ihdr(1024, 768) + chunk("IDAT", "\x78\x9c not deflate at all") +
+               chunk("IEND", "");
+    RunOptions o = options(pack);
+    o.shot = TakeShot;
+    const std::string file = (dir_ / "title.png").string();
+    testing::internal::CaptureStderr();
+    const RunResult r = runScript(o, "wait 0.3\nshot \"" + file + "\"\nshot \"" + file + "\"\n");
+    const std::string said = testing::internal::GetCapturedStderr();
+    ASSERT_EQ(r.exitStatus, 0);
+    EXPECT_EQ(said.find("libpng"), std::string::npos) << said;
+    EXPECT_EQ(reported(TraceView(r)).count("main_bg.png"), 1u);
 }
 
 }  // namespace

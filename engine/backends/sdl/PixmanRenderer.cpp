@@ -12,6 +12,7 @@
 #include "engine/Log.h"
 #include "engine/Texture.h"
 #include "sdl/SdlFonts.h"
+#include "sdl/SdlImageLoader.h"
 
 namespace eng {
 
@@ -305,11 +306,12 @@ PixmanRenderer::Picture* PixmanRenderer::picture(const Texture& tex) {
     if (tex.backendData) {
         upload(tex, static_cast<SDL_Surface*>(tex.backendData.get()), p);
     } else if (!undecodable_.count(tex.path())) {
-        if (SDL_Surface* decoded = IMG_Load(tex.path().c_str())) {
+        std::string error;
+        if (SDL_Surface* decoded = SdlImageLoader::decodeFile(tex.path(), error)) {
             upload(tex, decoded, p);
             SDL_FreeSurface(decoded);
         } else {
-            logError("cannot decode picture \"%s\": %s", tex.path().c_str(), IMG_GetError());
+            logError("cannot decode picture \"%s\": %s", tex.path().c_str(), error.c_str());
             undecodable_.insert(tex.path());
         }
     }

@@ -78,11 +78,15 @@ SDL_Surface* decode(const std::string& bytes, std::string& error) {
 
 // The header is checked first: a picture larger than a texture may be is
 // never decoded, and a bad file is refused as the headless loader refuses it.
-bool SdlImageLoader::load(const std::string& path, ImageInfo& out, std::string& error) {
+SDL_Surface* SdlImageLoader::decodeFile(const std::string& path, std::string& error) {
     PngHeader header;
     std::string bytes;
-    if (!PngHeader::readFile(path, header, error, &bytes)) return false;
-    SDL_Surface* surface = decode(bytes, error);
+    if (!PngHeader::readFile(path, header, error, &bytes)) return nullptr;
+    return decode(bytes, error);
+}
+
+bool SdlImageLoader::load(const std::string& path, ImageInfo& out, std::string& error) {
+    SDL_Surface* surface = decodeFile(path, error);
     if (!surface) return false;
     out.width = surface->w;
     out.height = surface->h;

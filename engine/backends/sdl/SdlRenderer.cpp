@@ -8,6 +8,7 @@
 #include "engine/Log.h"
 #include "engine/Texture.h"
 #include "sdl/SdlFonts.h"
+#include "sdl/SdlImageLoader.h"
 
 namespace eng {
 
@@ -238,9 +239,10 @@ void SdlRenderer::upload(const Texture& tex, SDL_Surface* surface, DeviceTexture
 
 SDL_Surface* SdlRenderer::decode(const std::string& path) {
     if (undecodable_.count(path)) return nullptr;
-    SDL_Surface* surface = IMG_Load(path.c_str());
+    std::string error;
+    SDL_Surface* surface = SdlImageLoader::decodeFile(path, error);
     if (!surface) {
-        logError("cannot decode picture \"%s\": %s", path.c_str(), IMG_GetError());
+        logError("cannot decode picture \"%s\": %s", path.c_str(), error.c_str());
         undecodable_.insert(path);
     }
     return surface;
