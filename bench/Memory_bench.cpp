@@ -76,7 +76,9 @@ long peakKbOfFreshRun(const std::string& filter) {
     setenv(kPlayOnce, "1", 1);
     posix_spawn_file_actions_t quiet;
     posix_spawn_file_actions_init(&quiet);
+    // The fresh run's table and context lines would come again in this one's.
     posix_spawn_file_actions_addopen(&quiet, 1, "/dev/null", O_WRONLY, 0);
+    posix_spawn_file_actions_addopen(&quiet, 2, "/dev/null", O_WRONLY, 0);
     pid_t pid = 0;
     const bool started = posix_spawn(&pid, argv[0], &quiet, nullptr, argv.data(), environ) == 0;
     posix_spawn_file_actions_destroy(&quiet);
@@ -96,7 +98,7 @@ void peakMemoryDrawn(benchmark::State& state, const std::string& once) {
     long playedKb = 0, idleKb = 0;
     for (auto _ : state) {
         playedKb = peakKbOfFreshRun("^" + once);
-        idleKb = peakKbOfFreshRun("^NoSuchBenchmark$");
+        idleKb = peakKbOfFreshRun("^PlayNothingOnce/");
     }
     if (playedKb == 0) {
         state.SkipWithError("no time(1) to measure with");
@@ -123,6 +125,11 @@ const bool playOnceRegistered = [] {
             for (auto _ : state) ScreenRun run(level, 1280, 720, Drawing::Offscreen);
         })->Iterations(1);
     }
+    // The idle run's own benchmark: a filter that matched none made
+    // Google Benchmark complain on stderr at every measurement.
+    benchmark::RegisterBenchmark("PlayNothingOnce", [](benchmark::State& state) {
+        for (auto _ : state) benchmark::DoNotOptimize(state.iterations());
+    })->Iterations(1);
     return true;
 }();
 
