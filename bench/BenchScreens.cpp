@@ -2,11 +2,11 @@
 
 #include <cstdio>
 
+#include "levels/Road.h"
 #include "levels/level1/Level1.h"
 #include "levels/level2/Level2.h"
 #include "levels/level5/Puzzle5.h"
 #include "levels/level6/GameOver.h"
-#include "levels/Road.h"
 #include "shell/GameState.h"
 #include "shell/LevelScene.h"
 #include "shell/SelectOfficer.h"
