@@ -61,6 +61,8 @@ int OpenWindow(const RunOptions& options, const std::string& script, std::ostrea
                                 options.fps,
                                 options.speed,
                                 options.verbose,
+                                options.fullscreen,
+                                options.displaySized,
                                 options.assets.c_str(),
                                 options.store.c_str(),
                                 script.data(),

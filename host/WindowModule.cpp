@@ -21,6 +21,8 @@ RunOptions runOptions(const CluelineWindowRun& run) {
     o.fps = run.fps;
     o.speed = run.speed;
     o.verbose = run.verbose != 0;
+    o.fullscreen = run.fullscreen != 0;
+    o.displaySized = run.displaySized != 0;
     o.assets = run.assets;
     o.store = run.store;
     return o;

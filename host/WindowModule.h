@@ -12,6 +12,8 @@ struct CluelineWindowRun {
     int width, height;  // pixels
     int fps, speed;     // frames a second; game seconds a wall second
     int verbose;        // non-zero: debug lines to stderr too
+    int fullscreen;     // non-zero: the window starts in full screen
+    int displaySized;   // non-zero: the frame takes the display's size
     const char* assets;
     const char* store;   // "": the default store
     const char* script;  // scriptSize bytes

@@ -292,6 +292,41 @@ TEST(WindowHost, DebugLinesGoToTheTraceAndToStderrOnlyWhenVerbose) {
     EXPECT_TRUE(anyHas(v.stderrLines, tapLine));
 }
 
+// The options cross into the window module as plain C: full screen was once
+// left behind there, so --fullscreen opened a window of the default size.
+TEST(WindowHost, FullScreenWithoutASizeTakesTheDisplaysSize) {
+    if (!onPath("xvfb-run")) GTEST_SKIP() << "no xvfb-run for a display of a known size";
+    const struct {
+        const char* options;
+        const char* bbox;  // the title's backdrop, filling the frame
+    } cases[] = {
+        {"--fullscreen", "[0,0,1280,1024]"},
+        {"--fullscreen --size 800x600", "[0,0,800,600]"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.options);
+        const WindowRun run = windowRun("wait 0.2\ndump\nquit\n", "");
+        const fs::path trace = run.dir / "trace.jsonl";
+        const std::string command =
+            std::string(
+                "ASAN_OPTIONS=detect_leaks=0 SDL_AUDIODRIVER=dummy xvfb-run -a -s "
+                "'-screen 0 1280x1024x24' ") +
+            CLUELINE_EXE + " " + c.options + " --script " + (run.dir / "script.txt").string() +
+            " --store " + (run.dir / "store.txt").string() + " --trace " + trace.string() +
+            " 2>/dev/null";
+        ASSERT_EQ(std::system(command.c_str()), 0) << command;
+        const TraceView view(readLines(trace));
+        ASSERT_TRUE(view.first("tree"));
+        const std::string tree = view.first("tree")->raw;
+        const size_t backdrop = tree.find("\"picture\":\"main_bg.png\"");
+        ASSERT_NE(backdrop, std::string::npos);
+        const size_t bbox = tree.find("\"bbox\":", backdrop);
+        EXPECT_EQ(tree.substr(bbox + 7, std::string(c.bbox).size()), c.bbox);
+        std::error_code ec;
+        fs::remove_all(run.dir, ec);
+    }
+}
+
 // The window's trace crosses into the window module and back: a full disk
 // there stops the run too.
 TEST(WindowHost, ATraceThatCannotBeWrittenEndsTheWindowRunWithAMessage) {
